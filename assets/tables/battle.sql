@@ -1,0 +1,98 @@
+-- Enemies, waves and the map. The game reads columns by position and rows in stored order, and a reference to
+-- another table is a row number counted from 1. Keep every value whole: the screens show them as they are.
+BEGIN;
+
+-- Type: 1 melee, 2 archer, 3 mini-boss, 4 boss. The two bosses bring their own numbers and pay no reward.
+CREATE TEMP TABLE Roster (Id INTEGER PRIMARY KEY, Name TEXT UNIQUE, Type, Attack, Hp, Gold, Exp);
+INSERT INTO Roster (Name, Type, Attack, Hp, Gold, Exp) VALUES
+  ('bandit1',  1,  5,   36,  3, 10),
+  ('bandit2',  1,  8,   72,  5, 15),
+  ('bandit3',  1, 13,  130,  8, 20),
+  ('bandit4',  1, 20,  220, 11, 25),
+  ('bandit5',  1, 28,  340, 15, 30),
+  ('bandit6',  1, 36,  480, 19, 35),
+  ('bandit7',  1, 45,  620, 24, 40),
+  ('bandit8',  1, 54,  800, 29, 45),
+  ('bandit9',  1, 64, 1000, 35, 50),
+  ('bandit10', 1, 75, 1200, 42, 55),
+  ('archer1',  2, 10,   60,  7, 20),
+  ('archer2',  2, 20,  150, 13, 30),
+  ('archer3',  2, 32,  290, 21, 40),
+  ('archer4',  2, 46,  480, 31, 50),
+  ('archer5',  2, 62,  720, 42, 60),
+  ('miniboss', 3,  0, 3000,  0,  0),
+  ('boss',     4,  0, 5000,  0,  0);
+
+-- One row for each level, holding its waves as [enemy, count, next]. With next 0 the following wave waits for an
+-- empty field; with 1 it joins in after two seconds.
+-- The tutorial halts the battle after waves 5, 14, 23 and 32 of the map, so those wait for an empty field.
+-- The notices announce the mini-boss in level 13 and the boss in level 19.
+CREATE TEMP TABLE Route (Level INTEGER PRIMARY KEY, Waves TEXT);
+INSERT INTO Route VALUES
+  (1,  '[["bandit1",2,0], ["bandit1",2,0], ["bandit1",3,0], ["bandit1",3,0], ["bandit1",4,0]]'),
+  (2,  '[["bandit1",4,0], ["bandit1",4,0], ["bandit1",3,1], ["bandit2",2,0], ["bandit1",5,0]]'),
+  (3,  '[["bandit2",3,0], ["bandit1",4,1], ["bandit2",2,0], ["bandit2",4,0], ["bandit2",5,0]]'),
+  (4,  '[["bandit2",4,0], ["archer1",2,0], ["bandit2",5,0], ["bandit2",3,1], ["archer1",2,0], ["bandit3",3,0]]'),
+  (5,  '[["bandit3",3,0], ["bandit3",4,0], ["bandit2",5,1], ["archer1",2,0], ["bandit3",4,0], ["bandit3",5,0]]'),
+  (6,  '[["bandit3",4,0], ["bandit3",4,1], ["archer1",3,0], ["bandit3",5,0], ["bandit3",6,0], ["bandit4",3,0]]'),
+  (7,  '[["bandit4",4,0], ["archer2",3,0], ["bandit4",4,0], ["bandit3",5,1], ["archer2",2,0], ["bandit4",5,0]]'),
+  (8,  '[["bandit4",5,0], ["bandit4",4,1], ["archer2",3,0], ["bandit4",6,0], ["bandit3",6,1], ["bandit5",3,0]]'),
+  (9,  '[["bandit5",4,0], ["archer2",4,0], ["bandit5",5,0], ["bandit4",5,1], ["archer2",3,0], ["bandit5",5,0]]'),
+  (10, '[["bandit5",5,0], ["bandit5",4,1], ["archer3",2,0], ["bandit5",6,0], ["bandit4",6,1], ["archer3",3,0],
+         ["bandit6",4,0]]'),
+  (11, '[["bandit6",4,0], ["archer3",4,0], ["bandit6",5,0], ["bandit5",5,1], ["archer3",3,0], ["bandit6",4,0],
+         ["bandit6",6,0]]'),
+  (12, '[["bandit6",5,0], ["bandit6",4,1], ["archer3",3,0], ["bandit5",8,0], ["bandit6",6,0], ["archer3",3,1],
+         ["bandit7",4,0]]'),
+  (13, '[["bandit7",4,0], ["bandit6",5,1], ["archer3",3,0], ["bandit7",5,0], ["miniboss",1,0]]'),
+  (14, '[["bandit7",5,0], ["archer4",3,0], ["bandit7",6,0], ["bandit7",4,1], ["archer4",3,0], ["bandit6",6,1],
+         ["bandit8",3,0]]'),
+  (15, '[["bandit8",4,0], ["bandit7",5,1], ["archer4",3,0], ["bandit8",5,0], ["archer4",4,0], ["bandit7",8,0],
+         ["bandit8",6,0]]'),
+  (16, '[["bandit8",5,0], ["bandit8",4,1], ["archer4",3,0], ["bandit8",6,0], ["bandit7",6,1], ["archer4",4,0],
+         ["bandit9",4,0]]'),
+  (17, '[["bandit9",4,0], ["archer5",3,0], ["bandit9",5,0], ["bandit8",5,1], ["archer5",3,0], ["bandit9",5,0],
+         ["bandit8",4,1], ["bandit9",4,0]]'),
+  (18, '[["bandit9",5,0], ["bandit9",4,1], ["archer5",3,0], ["bandit8",8,0], ["archer5",4,0], ["bandit9",6,0],
+         ["archer5",2,1], ["bandit10",4,0]]'),
+  (19, '[["bandit10",4,0], ["bandit9",5,1], ["archer5",3,0], ["bandit10",5,0], ["boss",1,0]]'),
+  (20, '[["bandit10",5,0], ["bandit10",4,1], ["archer5",3,0], ["bandit9",8,0], ["archer5",4,0], ["bandit10",6,0],
+         ["archer5",3,1], ["bandit10",6,0]]');
+
+-- The game's tables follow from the two above.
+
+CREATE TEMP TABLE Wave AS
+SELECT row_number() OVER (ORDER BY Level, entry.key) AS Id, Level, entry.key + 1 AS Slot,
+       json_extract(entry.value, '$[0]') AS Enemy,
+       json_extract(entry.value, '$[1]') AS Count,
+       json_extract(entry.value, '$[2]') AS Next
+FROM Route, json_each(Waves) AS entry;
+
+CREATE TABLE RewardEnemy (Id INTEGER PRIMARY KEY, Gold REAL, Exp REAL);
+INSERT INTO RewardEnemy SELECT Id, Gold, Exp FROM Roster;
+
+CREATE TABLE EnemyAbility (Id INTEGER PRIMARY KEY, Type INTEGER, Attack REAL, Hp REAL, IndexReward INTEGER);
+INSERT INTO EnemyAbility SELECT Id, Type, Attack, Hp, Id FROM Roster;
+
+-- NOT NULL stops the build at a misspelt enemy name.
+CREATE TABLE WaveSpawnEnemy (
+  Id INTEGER PRIMARY KEY, Type INTEGER, IDEnemy INTEGER NOT NULL, NumberEnemy INTEGER, ConditionNextWave INTEGER);
+INSERT INTO WaveSpawnEnemy
+SELECT Wave.Id, Type, Roster.Id, Count, Next FROM Wave LEFT JOIN Roster ON Name = Enemy;
+
+-- A level's waves have consecutive numbers; 0 is an empty slot.
+CREATE TABLE LevelSpawnEnemy (
+  Id INTEGER PRIMARY KEY,
+  Wave1, Wave2, Wave3, Wave4, Wave5, Wave6, Wave7, Wave8, Wave9, Wave10, Wave11, Wave12, Wave13, Wave14, Wave15);
+INSERT INTO LevelSpawnEnemy
+SELECT Level,
+       sum(Id * (Slot = 1)),  sum(Id * (Slot = 2)),  sum(Id * (Slot = 3)),  sum(Id * (Slot = 4)),
+       sum(Id * (Slot = 5)),  sum(Id * (Slot = 6)),  sum(Id * (Slot = 7)),  sum(Id * (Slot = 8)),
+       sum(Id * (Slot = 9)),  sum(Id * (Slot = 10)), sum(Id * (Slot = 11)), sum(Id * (Slot = 12)),
+       sum(Id * (Slot = 13)), sum(Id * (Slot = 14)), sum(Id * (Slot = 15))
+FROM Wave GROUP BY Level;
+
+CREATE TABLE MapSpawnEnemyInCommon (Id INTEGER PRIMARY KEY, Level INTEGER);
+INSERT INTO MapSpawnEnemyInCommon SELECT Level, Level FROM Route;
+
+COMMIT;
