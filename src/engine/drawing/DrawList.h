@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Object.h"
+
+namespace engine {
+
+class Canvas;
+
+/// The objects in view, back to front. Drawing and the hit test both read it, so they cannot disagree.
+class DrawList {
+public:
+    void Collect(World& world);
+    void Draw(Canvas& canvas) const;
+    Object* HitTest(Vec2 position) const;
+
+private:
+    struct Entry {
+        Object* object;
+        Affine toScreen;
+        Vec2 size;
+        Rect clip;
+        float opacity;
+        int layer;
+    };
+
+    void Visit(Object& object, const Entry& parent);
+    void VisitChildren(const Entry& entry);
+    std::size_t FirstUncovered() const;
+
+    std::vector<Entry> _entries;
+    const Object* _camera = nullptr;
+};
+
+} // namespace engine
