@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/device/Files.h"
+
+#include <map>
+#include <variant>
+
+namespace platform {
+
+/// Preferences kept in "preferences.json" in the data directory. An unreadable file reads as empty.
+class FilePreferences : public engine::Preferences {
+public:
+    explicit FilePreferences(engine::Files& files);
+
+    std::optional<std::string> GetString(const std::string& key) const override;
+    std::optional<int> GetInt(const std::string& key) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void SetInt(const std::string& key, int value) override;
+    void Flush() override;
+    void Freeze() override { _frozen = true; }
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void Load();
+    template <class T>
+    std::optional<T> Get(const std::string& key) const;
+    void Set(const std::string& key, Value value);
+
+    engine::Files& _files;
+    std::string _path;
+    std::map<std::string, Value> _values;
+    bool _changed = false;
+    bool _frozen = false;
+};
+
+} // namespace platform

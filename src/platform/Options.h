@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/Log.h"
+
+#include <string>
+
+namespace CLI { // NOLINT(readability-identifier-naming)
+class App;
+}
+
+namespace platform {
+
+/// The command-line options that the game and playtest share.
+struct Options {
+    std::string dataDirectory;
+    /// The folder or URL that holds the packaged database; empty for the packaged folder.
+    std::string tables;
+    std::string feedbackUrl;
+    engine::log::Level logLevel = engine::log::Level::Warning;
+};
+
+/// Parsing then fills `options`. An empty data directory is first set to the user's own.
+void AddOptions(CLI::App& app, Options& options);
+
+/// The packaged folder: "assets" beside the program, or "../share/wanderstaff" once installed. Throws without either.
+std::string FindAssetDirectory();
+
+} // namespace platform
