@@ -44,6 +44,7 @@ protected:
     /// On the first frame on which the object is shown, before any `OnFrame`.
     virtual void OnFirstFrame() {}
     virtual void OnHide() {}
+    /// Also when it is destroyed before its creation call.
     virtual void OnDestroy() {}
 
     /// These three reach hidden objects too.

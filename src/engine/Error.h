@@ -22,7 +22,7 @@ struct Place {
 /// An error that remembers where it was raised.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const std::string& message, Place place = Place::Here());
+    explicit Error(const std::string& message, Place where = Place::Here());
     Place place;
 };
 

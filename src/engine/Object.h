@@ -25,7 +25,7 @@ struct Anchors {
 /// spaces have y upwards; screen positions are reference pixels from the top left.
 class Object final : public Referable {
 public:
-    Object(World& world, Object* parent, std::string name);
+    Object(World& world, Object* parent, std::string objectName);
     ~Object();
 
     World& GetWorld() const { return _world; }
@@ -38,6 +38,10 @@ public:
     Object& Child(int position) const;
     /// The first descendant of that name, depth first; an error when there is none.
     Object& Find(std::string_view descendantName) const;
+    /// The first descendant that passes the test, depth first, or null.
+    Object* Search(const std::function<bool(const Object&)>& test) const;
+    /// True for the ancestor itself too.
+    bool IsWithin(const Object& ancestor) const;
     /// Makes this the parent's last child, keeping its world position and its local scale.
     void SetParent(Object& parent);
 
@@ -121,6 +125,8 @@ public:
     std::optional<int> layer;
     /// Takes the presses that land on its rectangle, so that nothing under it gets them.
     bool blocksPointer = false;
+    /// Promises to paint its whole rectangle, so that what lies wholly under it need not be drawn.
+    bool isOpaque = false;
     bool clipsChildren = false;
     /// Draws its children from the highest to the lowest, in place of their own order.
     bool sortsChildrenByHeight = false;
@@ -145,7 +151,8 @@ private:
     void CollectComponents(std::vector<Component*>& components) const;
     void MarkDestroyed();
     void ExpireAll();
-    Object* Search(std::string_view descendantName) const;
+    Vec2 ParentSize() const;
+    Vec2 AnchoredCentre(Vec2 parentSize) const;
     std::string NumberedName() const;
 
     World& _world;

@@ -11,6 +11,10 @@ namespace engine {
 
 class Component;
 class RunningRoutine;
+class World;
+
+/// Seconds: far below a frame, and far above the error of a duration that was written as a float.
+constexpr double kRoundingAllowance = 1e-4;
 
 /// A coroutine that a component runs with `Start`. It waits with `co_await Seconds(s)`, `NextFrame()`, `Until(test)`
 /// or another routine. Its arguments outlive the call, so it takes them by value, and it is never a capturing lambda.
@@ -79,7 +83,7 @@ private:
     friend class Routine;
     friend struct Wait;
 
-    bool IsDue() const;
+    void ResumeIfDue(const World& world);
     void Resume();
 
     Component& _owner;
@@ -87,7 +91,7 @@ private:
     Routine::Handle _innermost;
     const Wait* _wait = nullptr;
     double _wakeTime = 0;
-    long _waitFrame = 0;
+    long _waitFrame = -1;
     bool _stopped = false;
 };
 

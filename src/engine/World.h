@@ -80,7 +80,7 @@ private:
     void Enlist(Component& component);
     void RunPhase(Component::Phase phase, void (Component::*call)());
     Ref<RunningRoutine> Launch(Routines& list, Component& owner, Routine routine);
-    void Resume(Routines& list);
+    void RunRoutines(Routines& list);
     void FreeDestroyed();
 
     Device& _device;

@@ -21,11 +21,12 @@ private:
         Rect clip;
         float opacity;
         int layer;
+
+        Rect Bounds() const { return toScreen.Bounds(Rect::Around(Vec2(0), size)); }
     };
 
     void Visit(Object& object, const Entry& parent);
     void VisitChildren(const Entry& entry);
-    std::size_t FirstUncovered() const;
 
     std::vector<Entry> _entries;
     const Object* _camera = nullptr;

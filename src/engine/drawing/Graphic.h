@@ -16,8 +16,12 @@ struct Brush {
     float opacity;
     /// The part of the screen that can be seen.
     Rect clip;
+    /// A part of the screen that something opaque will be drawn over.
+    Rect covered{};
 
     Rect Box() const { return Rect::Around(Vec2(0), size); }
+    /// Whether any of an area of the object, in that colour, would be seen.
+    bool Shows(const Rect& area, Color color) const;
     /// Draws the `source` share of a sprite, or plain colour without one, over an area of the object.
     void Quad(const SpriteInfo* sprite, const Rect& area, Color color, const Rect& source = {Vec2(0), Vec2(1)}) const;
     /// Stretches a sprite over an area, keeping its borders, and draws the part left of `rightLimit`.

@@ -38,15 +38,16 @@ private:
     void BeginFrame();
     void Handle(const InputEvent& event);
     void Press();
-    void Move(Vec2 from);
+    void Move(Vec2 to);
     void Release();
+    void LetGoOfControl();
     void Tell(Object& control, void (PointerHandler::*call)());
 
     World& _world;
     std::unique_ptr<DrawList> _drawList;
     Ref<Object> _hit;
     Ref<Object> _control;
-    Ref<ScrollView> _dragged;
+    Ref<ScrollView> _held;
     Vec2 _position{0};
     Vec2 _pressPosition{0};
     Rect _pressRect;
@@ -54,6 +55,7 @@ private:
     bool _wentDown = false;
     bool _wentUp = false;
     bool _hasLeft = false;
+    bool _isDragging = false;
 };
 
 } // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/Component.h"
+
+#include "engine/World.h"
+#include "engine/animation/Tween.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Routine Repeating(float delay, float interval, std::function<void()> action) {
+    co_await Seconds(delay);
+    for (;;) {
+        action();
+        co_await Seconds(interval);
+    }
+}
+
+} // namespace
+
+World& Component::GetWorld() const {
+    return _owner->GetWorld();
+}
+
+Device& Component::GetDevice() const {
+    return GetWorld().GetDevice();
+}
+
+float Component::FrameTime() const {
+    return GetWorld().FrameTime();
+}
+
+Ref<RunningRoutine> Component::Start(Routine routine) {
+    return GetWorld().Launch(GetWorld()._routines, *this, std::move(routine));
+}
+
+Ref<RunningRoutine> Component::Start(const Tween& tween) {
+    return GetWorld().Launch(GetWorld()._tweens, *this, Tween::Run(tween._steps, _owner));
+}
+
+Ref<RunningRoutine> Component::Repeat(float delay, float interval, std::function<void()> action) {
+    return Start(Repeating(delay, interval, std::move(action)));
+}
+
+void Component::StopRoutines() {
+    while (!_routines.empty()) {
+        _routines.back()->Stop();
+    }
+}
+
+void Component::Remove() {
+    if (_destroyed) {
+        return;
+    }
+    Destroy();
+    auto& siblings = _owner->_components;
+    const auto own = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
+    GetWorld()._removedComponents.push_back(std::move(*own));
+    siblings.erase(own);
+}
+
+void Component::Create() {
+    if (!_destroyed) {
+        _created = true;
+        GetWorld().Guard([this] { OnCreate(); });
+    }
+}
+
+void Component::SyncShown() {
+    const bool shown = _owner->IsShown() && !_destroyed;
+    if (!shown) {
+        StopRoutines();
+    }
+    if (!_created || shown == _shown) {
+        return;
+    }
+    _shown = shown;
+    if (shown) {
+        GetWorld().Enlist(*this);
+    }
+    GetWorld().Guard([this, shown] { shown ? OnShow() : OnHide(); });
+}
+
+void Component::Destroy() {
+    if (_destroyed) {
+        return;
+    }
+    _destroyed = true;
+    SyncShown();
+    GetWorld().Guard([this] { OnDestroy(); });
+    ExpireRefs();
+}
+
+} // namespace engine
