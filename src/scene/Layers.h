@@ -1,0 +1,35 @@
+#pragma once
+
+#include "scene/kit/Kit.h"
+
+namespace scene {
+
+/// The scene's skeleton. From `home` on they are the whole screen each, back to front, so that the order in which
+/// screens are built does not decide what covers what.
+struct Layers {
+    explicit Layers(World& world);
+
+    /// For components that show nothing.
+    Object& managers;
+    /// The battlefield, in world units.
+    Object& field;
+    Object& camera;
+    Object& screen;
+
+    Object& home;
+    /// The panels of the navigation's tabs.
+    Object& panels;
+    /// The top bar and the navigation, which stay over those panels.
+    Object& bars;
+    /// Coins and orbs on their way to the top bar.
+    Object& pickups;
+    Object& popups;
+    /// Popups that open from other popups.
+    Object& upperPopups;
+    Object& notices;
+    Object& tutorial;
+    Object& reward;
+    Object& failure;
+};
+
+} // namespace scene

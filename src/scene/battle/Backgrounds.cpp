@@ -1,0 +1,11 @@
+#include "scene/battle/Backgrounds.h"
+
+namespace scene {
+
+Backgrounds BuildBackgrounds(const Layers& layers) {
+    Object& pixels = kit::Pixels(layers.field);
+    return {&kit::Scenery(pixels, "field/top"), &kit::Scenery(pixels, "field/middle"),
+            &kit::Scenery(pixels, "field/bottom")};
+}
+
+} // namespace scene
