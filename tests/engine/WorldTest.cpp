@@ -1,0 +1,188 @@
+#include "engine/Log.h"
+#include "engine/Template.h"
+#include "engine/animation/Tween.h"
+#include "support/Stage.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Calls = std::vector<std::string>;
+
+/// Notes every call that it gets, and lets a test act inside any of them.
+struct Witness : Component {
+    explicit Witness(Calls& log) : calls(log) {}
+    void OnCreate() override { Note("create"); }
+    void OnShow() override { Note("show"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnFrame() override { Note("frame"); }
+    void OnLateFrame() override { Note("late"); }
+    void OnHide() override { Note("hide"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnQuit() override { Note("quit"); }
+    void Note(const std::string& call) {
+        calls.push_back(call);
+        if (call == actIn) {
+            action();
+        }
+    }
+
+    Calls& calls;
+    std::string actIn;
+    std::function<void()> action;
+};
+
+class WorldTest : public testing::Test {
+protected:
+    Witness& AddWitness(bool active = true) {
+        const Template<Witness> build = [&](Object& parent) -> Witness& {
+            Object& object = parent.AddChild("Witness");
+            object.SetActive(active);
+            return object.Add<Witness>(calls);
+        };
+        return Instantiate(build, stage.world.Root());
+    }
+    Calls Taken() { return std::exchange(calls, {}); }
+
+    Calls calls;
+    support::Stage stage;
+};
+
+Routine Count(int waits, float seconds, int* count) {
+    for (int wait = 0; wait < waits; ++wait) {
+        co_await Seconds(seconds);
+        ++*count;
+    }
+}
+
+TEST_F(WorldTest, AHiddenObjectIsCreatedAtOnceAndStartsWhenFirstShown) {
+    Object& object = AddWitness(false).Owner();
+    stage.Step();
+    EXPECT_THAT(Taken(), ElementsAre("create"));
+
+    object.SetActive(true);
+    stage.Step();
+    EXPECT_THAT(Taken(), ElementsAre("show", "first", "frame", "late"));
+
+    object.SetActive(false);
+    stage.Step(2);
+    object.SetActive(true);
+    stage.Step();
+    EXPECT_THAT(Taken(), ElementsAre("hide", "show", "frame", "late"));
+
+    stage.world.Quit();
+    stage.Step();
+    EXPECT_THAT(Taken(), ElementsAre("quit"));
+}
+
+TEST_F(WorldTest, DestroyingFromInsideAnyCallHidesOnceAndEmptiesReferences) {
+    for (const std::string call : {"first", "frame", "late", "hide"}) {
+        SCOPED_TRACE(call);
+        Witness& witness = AddWitness();
+        const Ref<Witness> component = witness;
+        const Ref<Object> child = witness.Owner().AddChild("Child");
+        witness.actIn = call;
+        witness.action = [&] { witness.Owner().Destroy(); };
+        if (call == "hide") {
+            witness.Owner().SetActive(false);
+        }
+        stage.Step(2);
+
+        EXPECT_EQ(std::ranges::count(calls, "hide"), 1);
+        EXPECT_EQ(Taken().back(), "destroy");
+        EXPECT_FALSE(component);
+        EXPECT_FALSE(child);
+        EXPECT_THROW(component->Owner(), Error);
+    }
+    EXPECT_EQ(stage.world.RaisedErrors(), 0);
+}
+
+TEST_F(WorldTest, AnErrorEndsOnlyTheCallOrRoutineThatRaisedIt) {
+    Calls logged;
+    log::Redirect([&](log::Level, std::string_view line) { logged.emplace_back(line); });
+    Witness& witness = AddWitness();
+    witness.actIn = "first";
+    witness.action = [this] { At(calls, 99, "the calls"); };
+    const auto outer = [](Calls* notes) -> Routine {
+        co_await [](Calls* inner) -> Routine {
+            co_await NextFrame();
+            At(*inner, -1);
+        }(notes);
+        notes->push_back("went on");
+    };
+    const Ref<RunningRoutine> routine = witness.Start(outer(&calls));
+    stage.Step();
+    log::Redirect({});
+
+    EXPECT_THAT(calls, ElementsAre("create", "show", "first", "frame", "late"));
+    EXPECT_FALSE(routine);
+    EXPECT_EQ(stage.world.RaisedErrors(), 2);
+    EXPECT_THAT(logged.at(0), testing::ContainsRegex("the calls has no position 99.*WorldTest.cpp"));
+}
+
+TEST_F(WorldTest, ARunOfWaitsDoesNotDriftAtAnyFrameRate) {
+    for (const double frame : {1.0 / 60, 1.0 / 47, 1.0 / 144}) {
+        int count = 0;
+        const double start = stage.world.Time();
+        AddWitness().Start(Count(41, 0.05F, &count));
+        while (count < 41) {
+            stage.world.RunFrame(frame);
+        }
+        EXPECT_GE(stage.world.Time() - start, 2.05 - 1e-3);
+        EXPECT_LT(stage.world.Time() - start, 2.05 + frame - 1e-3);
+    }
+}
+
+TEST_F(WorldTest, RoutinesStopWhenHiddenAndDoNotStartWhileHidden) {
+    Witness& witness = AddWitness();
+    int count = 0;
+    witness.Start(Count(10, 0.1F, &count));
+    stage.Wait(0.25);
+    witness.Owner().SetActive(false);
+    EXPECT_FALSE(witness.Start(Count(10, 0.1F, &count)));
+    witness.Owner().SetActive(true);
+    stage.Wait(1);
+    EXPECT_EQ(count, 2);
+
+    Taken();
+    witness.Start([](Witness* self) -> Routine {
+        self->Owner().Destroy();
+        self->calls.push_back("reached its next wait");
+        co_await NextFrame();
+        self->calls.push_back("woke");
+    }(&witness));
+    stage.Step(2);
+    EXPECT_THAT(calls, ElementsAre("hide", "destroy", "reached its next wait"));
+}
+
+TEST_F(WorldTest, ATweenMovesWaitsAndThenCalls) {
+    Witness& witness = AddWitness();
+    Calls done;
+    witness.Start(Tween().MoveLocal({40, 70}, 0.5F, Ease::Linear).Interval(0.25F).Call([&] { done.push_back("done"); }));
+    stage.Step(15);
+    EXPECT_NEAR(witness.Owner().LocalPosition().x, 20, 0.01);
+    stage.Step(29);
+    EXPECT_EQ(witness.Owner().LocalPosition(), Vec2(40, 70));
+    EXPECT_THAT(done, IsEmpty());
+    stage.Step();
+    EXPECT_THAT(done, ElementsAre("done"));
+}
+
+TEST_F(WorldTest, TheInterfaceFollowsTheCameraAndReparentingKeepsTheWorldPosition) {
+    Object& box = stage.AddBox("Box", {540, 768}, {384, 192});
+    EXPECT_NEAR(Distance(box.WorldPosition(), {1, 0.5F}), 0, 1e-5);
+    stage.camera.SetLocalPosition({3, 0});
+    EXPECT_NEAR(Distance(box.WorldPosition(), {4, 0.5F}), 0, 1e-5);
+    EXPECT_NEAR(Distance(box.ScreenRect().min, {540, 768}), 0, 1e-2);
+
+    Object& coin = stage.world.Root().AddChild("Coin");
+    coin.SetLocalPosition({5, 0.5F});
+    coin.SetParent(box);
+    EXPECT_NEAR(Distance(coin.LocalPosition(), {192, 0}), 0, 1e-2);
+}
+
+} // namespace
+} // namespace engine
