@@ -1,0 +1,85 @@
+#include "game/data/saves/JsonDataService.h"
+
+#include "engine/device/Files.h"
+#include "game/data/DataError.h"
+
+namespace game {
+
+bool JsonDataService::SaveData(std::string_view relativePath, const Encoder& encode) {
+    const std::string path = FullPath(relativePath);
+    // Looking for the file serves only the log line.
+    if (log::IsOn(log::Level::Info)) {
+        log::Info("{}", Exists(path) ? "Data exists. Deleting old file and writing a new one"
+                                     : "Creating file for the first time!");
+    }
+    try {
+        const std::string& text = _unwritten.insert_or_assign(path, encode()).first->second;
+        if (!_isHeld) {
+            _files.Write(path, text);
+            _unwritten.erase(path);
+        }
+    } catch (const std::exception& error) {
+        log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
+        return false;
+    }
+    Retry();
+    return true;
+}
+
+void JsonDataService::LoadData(std::string_view relativePath, const Decoder& decode) const {
+    const std::string path = FullPath(relativePath);
+    if (!Exists(path)) {
+        log::Error("Cannot load file at {}. File does not exist!", path);
+        throw Error(path + " does not exist!");
+    }
+    try {
+        const auto unwritten = _unwritten.find(path);
+        decode(unwritten != _unwritten.end() ? unwritten->second : _files.Read(path));
+    } catch (const std::exception& error) {
+        log::Error("Failed to load data due to: {} {}", error.what(), Origin(error));
+        throw DataError(relativePath.substr(1), error);
+    }
+}
+
+bool JsonDataService::CheckExistFile(std::string_view relativePath) const {
+    const std::string path = FullPath(relativePath);
+    if (!Exists(path)) {
+        log::Info("Cannot load file at {}. File does not exist!", path);
+        return false;
+    }
+    return true;
+}
+
+void JsonDataService::Release() {
+    for (const auto& [path, text] : _unwritten) {
+        _files.Write(path, text);
+    }
+    _unwritten.clear();
+    _isHeld = false;
+}
+
+void JsonDataService::Retry() {
+    if (_isHeld) {
+        return;
+    }
+    for (auto entry = _unwritten.begin(); entry != _unwritten.end();) {
+        try {
+            _files.Write(entry->first, entry->second);
+            entry = _unwritten.erase(entry);
+        } catch (const std::exception& error) {
+            // The first failure was logged as an error; this one may come again with every coin.
+            log::Info("Still unable to save: {}", error.what());
+            ++entry;
+        }
+    }
+}
+
+std::string JsonDataService::FullPath(std::string_view relativePath) const {
+    return _files.DataDirectory() + std::string(relativePath);
+}
+
+bool JsonDataService::Exists(const std::string& path) const {
+    return _unwritten.contains(path) || _files.Exists(path);
+}
+
+} // namespace game

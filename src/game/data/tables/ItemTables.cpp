@@ -1,0 +1,83 @@
+#include "game/data/tables/ItemTables.h"
+
+#include "game/data/tables/TableReader.h"
+
+#include <numeric>
+
+namespace game {
+
+void DataAbilityTypeItem::GetDataFromTable(const std::string& connectionString) {
+    for (TableReader table(connectionString, "AbilityTypeItem"); table.NextRow();) {
+        AbilityTypeItem.push_back({table.Real(1), table.Real(2)});
+    }
+}
+
+void DataSystemTypeItem::GetDataFromTable(const std::string& connectionString) {
+    for (TableReader table(connectionString, "SystemItemType"); table.NextRow();) {
+        SystemTypeItem.push_back({table.Real(1), table.Real(2)});
+    }
+}
+
+void DataUnlockAbilityByRank::GetDataFromTable(const std::string& connectionString) {
+    for (TableReader table(connectionString, "UnlockAbilityByRank"); table.NextRow();) {
+        std::vector<TablePair>& unlocks = UnlockAbilityByRank.emplace_back();
+        for (int rank = 1; rank < table.ColumnCount(); ++rank) {
+            if (const float ability = table.Real(rank); ability != 0) {
+                unlocks.push_back({static_cast<float>(rank), ability});
+            }
+        }
+    }
+}
+
+void DataItemInformation::GetDataFromTable(const std::string& connectionString) {
+    for (TableReader table(connectionString, "ItemInformation"); table.NextRow();) {
+        ItemInformationData item;
+        item.NameItem = table.Text(1);
+        item.IDType = table.Real(2);
+        item.System = table.Real(3);
+        item.IDUnlockAbility = table.Real(4);
+        ListItemInformationData.push_back(std::move(item));
+    }
+}
+
+void DataEquipmentAbility::GetDataFromTable(const std::string& connectionString) {
+    ListAbilityByRank.assign(kRankCount, {});
+    TableReader reader(connectionString, table);
+    reader.Require(reader.ColumnCount() <= kRankCount + 1, "has more columns than there are ranks");
+    for (int level = 0; reader.NextRow(); ++level) {
+        for (int rank = 1; rank < reader.ColumnCount(); ++rank) {
+            const float bonus = reader.Real(rank);
+            if (level < rank * kLevelsPerRank || rank == kRankCount) {
+                At(ListAbilityByRank, rank - 1).push_back(bonus);
+            }
+        }
+    }
+}
+
+void DataItemUpgradeCost::GetDataFromTable(const std::string& connectionString) {
+    TableReader table(connectionString, "ItemUpgradeCost");
+    while (table.NextRow()) {
+        ListItemUpgradeCost.push_back(table.Real(1));
+        ListItemUpgradeRecipe.push_back(table.Real(2));
+    }
+    table.Require(!ListItemUpgradeCost.empty(), "has no rows");
+    std::partial_sum(ListItemUpgradeCost.begin(), ListItemUpgradeCost.end(), std::back_inserter(ListCostIncremental));
+    std::partial_sum(ListItemUpgradeRecipe.begin(), ListItemUpgradeRecipe.end(),
+                     std::back_inserter(ListRecipeIncremental));
+}
+
+void DataItemInitializer::InitDataOnStart(const std::string& connectString) {
+    ReadTables(connectString, DataAbilityTypeItem, DataSystemTypeItem, DataUnlockAbilityByRank, DataItemInformation);
+    for (DataEquipmentAbility* bonuses : EquipmentAbilities()) {
+        bonuses->GetDataFromTable(connectString);
+    }
+    ReadTables(connectString, DataItemUpgradeCost);
+
+    log::Info("Length_1: {}", DataAbilityTypeItem.AbilityTypeItem.size());
+    log::Info("Length_2: {}", DataSystemTypeItem.SystemTypeItem.size());
+    log::Info("Length_3: {}", DataUnlockAbilityByRank.UnlockAbilityByRank.size());
+    log::Info("Length_4: {}", DataItemInformation.ListItemInformationData.size());
+    log::Info("Length_5: {}", DataNecklaceAbility.ListAbilityByRank.front().size());
+}
+
+} // namespace game

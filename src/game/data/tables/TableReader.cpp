@@ -1,0 +1,109 @@
+#include "game/data/tables/TableReader.h"
+
+#include "game/data/DataError.h"
+
+#include <SQLiteCpp/Column.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+#include <cmath>
+#include <limits>
+#include <sqlite3.h>
+
+namespace game {
+namespace {
+
+DataError Unreadable(const SQLite::Exception& error, const std::string& table) {
+    switch (error.getErrorCode()) {
+    case SQLITE_NOTADB:
+        return {kDatabaseName, "it is not a database"};
+    case SQLITE_CORRUPT:
+        return {kDatabaseName, "it is damaged or cut short"};
+    default:
+        return {kDatabaseName, fmt::format("table {} cannot be read ({})", table, error.what())};
+    }
+}
+
+} // namespace
+
+TableReader::TableReader(const std::string& connectionString, std::string table, Trace trace)
+    : _table(std::move(table)) {
+    if (!connectionString.starts_with(kConnectionPrefix)) {
+        throw Error(connectionString + " is not a connection string");
+    }
+    try {
+        // SQLite gets the bare path: as a URI, a ? # or % in a folder's name would change its meaning.
+        _database = std::make_unique<SQLite::Database>(connectionString.substr(kConnectionPrefix.size()),
+                                                       SQLite::OPEN_READONLY);
+        _query = std::make_unique<SQLite::Statement>(*_database, "SELECT * FROM " + _table);
+    } catch (const SQLite::Exception& error) {
+        Require(!std::string_view(error.what()).starts_with("no such table"), "is missing");
+        throw Unreadable(error, _table);
+    }
+    if (trace == Trace::ColumnCount) {
+        log::Info("Number of columns: {}", ColumnCount());
+    }
+}
+
+TableReader::~TableReader() = default;
+
+bool TableReader::NextRow() {
+    try {
+        ++_row;
+        return _query->executeStep();
+    } catch (const SQLite::Exception& error) {
+        throw Unreadable(error, _table);
+    }
+}
+
+int TableReader::ColumnCount() const {
+    return _query->getColumnCount();
+}
+
+int TableReader::Integer(int column) const {
+    return static_cast<int>(Number(column, std::numeric_limits<int>::max()));
+}
+
+float TableReader::Real(int column) const {
+    return static_cast<float>(Number(column, std::numeric_limits<float>::max()));
+}
+
+std::string TableReader::Text(int column) const {
+    const SQLite::Column cell = Cell(column);
+    if (cell.isNull() || cell.isBlob()) {
+        RefuseCell(column, "holds no text");
+    }
+    return cell.getString();
+}
+
+void TableReader::Require(bool condition, std::string_view fault, Place place) const {
+    if (!condition) {
+        throw DataError(kDatabaseName, fmt::format("table {} {}", _table, fault), place);
+    }
+}
+
+SQLite::Column TableReader::Cell(int column) const {
+    if (column >= ColumnCount()) {
+        RefuseCell(column, "is missing");
+    }
+    return _query->getColumn(column);
+}
+
+double TableReader::Number(int column, double limit) const {
+    const SQLite::Column cell = Cell(column);
+    // SQLite itself would answer 0 for these.
+    if (!cell.isInteger() && !cell.isFloat()) {
+        RefuseCell(column, cell.isNull() ? "is empty" : "is not a number");
+    }
+    const double number = cell.getDouble();
+    if (std::abs(number) > limit) {
+        RefuseCell(column, "is too large");
+    }
+    return number;
+}
+
+void TableReader::RefuseCell(int column, std::string_view fault) const {
+    // Both count from 1 here, as a person looking at the table would.
+    throw DataError(kDatabaseName, fmt::format("table {}, row {}, column {} {}", _table, _row, column + 1, fault));
+}
+
+} // namespace game

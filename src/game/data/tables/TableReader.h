@@ -1,0 +1,57 @@
+#pragma once
+
+#include "game/core/Core.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace SQLite { // NOLINT(readability-identifier-naming)
+class Column;
+class Database;
+class Statement;
+} // namespace SQLite
+
+namespace game {
+
+inline constexpr std::string_view kDatabaseName = "KT9.db";
+/// A connection string is this followed by the file's path, with nothing escaped.
+inline constexpr std::string_view kConnectionPrefix = "URI=file:";
+
+/// Steps through one game table on a read-only connection of its own. Columns count from 0. Whatever is wrong with the
+/// database is an error that names it, the table and the cell.
+class TableReader {
+public:
+    enum class Trace { ColumnCount, None };
+
+    TableReader(const std::string& connectionString, std::string table, Trace trace = Trace::ColumnCount);
+    ~TableReader();
+
+    bool NextRow();
+    int ColumnCount() const;
+
+    int Integer(int column) const;
+    float Real(int column) const;
+    std::string Text(int column) const;
+
+    /// Refuses the table as a whole: "has no rows".
+    void Require(bool condition, std::string_view fault, Place place = Place::Here()) const;
+
+private:
+    SQLite::Column Cell(int column) const;
+    double Number(int column, double limit) const;
+    [[noreturn]] void RefuseCell(int column, std::string_view fault) const;
+
+    std::string _table;
+    std::unique_ptr<SQLite::Database> _database;
+    std::unique_ptr<SQLite::Statement> _query;
+    int _row = 0;
+};
+
+/// Replaces each holder with a new one and reads its table, from left to right.
+template <class... Holders>
+void ReadTables(const std::string& connectionString, Holders&... holders) {
+    ((holders = Holders()).GetDataFromTable(connectionString), ...);
+}
+
+} // namespace game

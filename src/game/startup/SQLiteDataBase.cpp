@@ -1,0 +1,147 @@
+#include "game/startup/SQLiteDataBase.h"
+
+#include "engine/Digest.h"
+#include "engine/device/Device.h"
+#include "engine/device/Files.h"
+#include "engine/device/Services.h"
+#include "game/data/tables/BattleTables.h"
+#include "game/data/tables/CheckTables.h"
+#include "game/data/tables/ItemTables.h"
+#include "game/data/tables/TableReader.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+struct PackagedFile {
+    std::string bytes;
+    /// Empty unless a read by URL failed. Any other failure is raised.
+    std::string webError;
+};
+
+/// `file` belongs to the routine that waits for this one.
+Routine ReadPackaged(Device* device, std::string path, PackagedFile* file) {
+    if (path.find("://") == std::string::npos) {
+        file->bytes = device->files.Read(path);
+        co_return;
+    }
+    const std::unique_ptr<WebRequest> request = device->web.Get(path);
+    while (!request->Poll()) {
+        co_await NextFrame();
+    }
+    file->bytes = request->Body();
+    file->webError = request->ErrorText();
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    return folder.ends_with('/') ? folder + name : folder + '/' + name;
+}
+
+std::string WithBackslashes(std::string path) {
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+} // namespace
+
+SQLiteDataBase::SQLiteDataBase(Links links) : _links(std::move(links)), _connectionString(kDatabaseName) {}
+
+void SQLiteDataBase::OnAttach() {
+    SaveStore::OnAttach();
+    HoldSaves();
+}
+
+void SQLiteDataBase::OnFirstFrame() {
+    Start(RunDbCode(_connectionString));
+}
+
+void SQLiteDataBase::OnQuit() {
+    if (_state == StartupState::Running) {
+        GetDevice().preferences.Freeze();
+    }
+    SaveStore::OnQuit();
+}
+
+Routine SQLiteDataBase::RunDbCode(std::string fileName) {
+    Files& files = GetDevice().files;
+    const std::string folder = Join(files.DataDirectory(), "data");
+    const std::string destination = Join(folder, fileName);
+    const std::string packaged = Join(_links.tables.empty() ? files.AssetDirectory() : _links.tables, fileName);
+    bool checksumMatch = false;
+    const std::function<void(bool)> report = [&checksumMatch](bool match) {
+        checksumMatch = match;
+        log::Info("change");
+    };
+
+    try {
+        co_await CompareChecksumsAsync(packaged, destination, report);
+        // The managers rely on the first-frame work of the whole scene, such as the filled pools.
+        co_await NextFrame();
+
+        if (!checksumMatch) {
+            PackagedFile file;
+            co_await ReadPackaged(&GetDevice(), packaged, &file);
+            if (!file.webError.empty()) {
+                log::Error("Download failed: {}", file.webError);
+                Fail(fmt::format("{} cannot be downloaded from {}: {}", fileName, _links.tables, file.webError));
+                co_return;
+            }
+            log::Info("Loaded db file");
+            files.CreateDirectory(folder);
+            files.Write(destination, file.bytes);
+            log::Info("Copied db file");
+        }
+
+        log::Info("DB Path: {}", WithBackslashes(destination));
+        _connectionString = std::string(kConnectionPrefix) + destination;
+        Initialize();
+        Commit();
+    } catch (const std::exception& error) {
+        log::Info("Failed: {}", error.what());
+        log::Info("Failed: {}", Origin(error));
+        Fail(error.what());
+        co_return;
+    }
+    log::Info("Success!");
+    _state = StartupState::Succeeded;
+    onSucceeded();
+}
+
+Routine SQLiteDataBase::CompareChecksumsAsync(std::string filePath1, std::string filePath2,
+                                              std::function<void(bool)> onComplete) {
+    PackagedFile first;
+    co_await ReadPackaged(&GetDevice(), filePath1, &first);
+    if (!first.webError.empty()) {
+        log::Error("Failed to load file 1: {}", first.webError);
+        onComplete(false);
+        co_return;
+    }
+    const Files& files = GetDevice().files;
+    onComplete(files.Exists(filePath2) && Md5(first.bytes) == Md5(files.Read(filePath2)));
+}
+
+void SQLiteDataBase::Initialize() {
+    DataItemDrop drops;
+    drops.GetDataFromTable(_connectionString);
+    DataUpgradeAbilityInitializer::Instance().InitDataOnStart(_connectionString);
+    DataMapSpawnEnemyInitializer::Instance().InitDataOnStart(_connectionString);
+    DataItemInitializer::Instance().InitDataOnStart(_connectionString);
+    CheckTables(drops);
+}
+
+void SQLiteDataBase::Commit() {
+    // The saves go first: a new day that is noted before its resets are written would never get them.
+    ReleaseSaves();
+    GetDevice().preferences.Flush();
+}
+
+void SQLiteDataBase::Fail(const std::string& message) {
+    // Saves stay held for the rest of the run.
+    GetDevice().preferences.Freeze();
+    _state = StartupState::Failed;
+    log::Error("The game cannot start. {}", message);
+    onFailed(message);
+}
+
+} // namespace game

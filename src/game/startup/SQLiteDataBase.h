@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/Signal.h"
+#include "game/data/saves/SaveStore.h"
+
+#include <functional>
+#include <string>
+
+namespace game {
+
+enum class StartupState { Running, Succeeded, Failed };
+
+/// Starts the game: brings the writable copy of the table database up to date, reads the tables and initialises every
+/// manager in a fixed order. No save is written until all of that has succeeded, so a failed start loses nothing.
+class SQLiteDataBase : public SaveStore {
+public:
+    struct Links {
+        /// The folder or URL that holds the packaged database; empty for the packaged folder.
+        std::string tables;
+    };
+    explicit SQLiteDataBase(Links links);
+
+    StartupState State() const { return _state; }
+
+    Signal<> onSucceeded;
+    /// Carries the file and the reason in plain words.
+    Signal<const std::string&> onFailed;
+
+protected:
+    void OnAttach() override;
+    void OnFirstFrame() override;
+    void OnQuit() override;
+
+private:
+    Routine RunDbCode(std::string fileName);
+    Routine CompareChecksumsAsync(std::string filePath1, std::string filePath2, std::function<void(bool)> onComplete);
+    void Initialize();
+    void Commit();
+    void Fail(const std::string& message);
+
+    Links _links;
+    std::string _connectionString;
+    StartupState _state = StartupState::Running;
+};
+
+} // namespace game
