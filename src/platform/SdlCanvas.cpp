@@ -1,0 +1,226 @@
+#include "platform/SdlCanvas.h"
+
+#include "engine/Camera.h"
+#include "platform/GlyphShape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+namespace platform {
+
+using engine::Affine;
+using engine::Color;
+using engine::Rect;
+using engine::Vec2;
+
+namespace {
+
+constexpr Rect kWholeScreen{Vec2(0), engine::kScreenSize};
+constexpr SDL_Color kBarColor{0x3A, 0x1F, 0x16, 0xFF};
+
+/// Textures are kept up to this many times the memory of the screen itself.
+constexpr float kBudgetScreens = 12;
+constexpr float kBytesPerPixel = 4;
+
+constexpr int kSmallestLevel = 5;
+/// Filtering reads two texels across, so a level with up to two to the pixel is the sharpest that does not alias.
+constexpr float kSharpTexelsPerPixel = 2.05F;
+/// Large sprites give up a little sharpness for a quarter of the memory.
+constexpr float kThriftyTexelsPerPixel = 1.6F;
+constexpr float kLargeSpriteArea = 320 * 320;
+
+/// Smaller letters need placing at fractions of a pixel to look evenly spaced.
+constexpr float kSmallLetterSize = 32;
+constexpr float kShiftsPerPixel = 3;
+constexpr float kLargestLetterSize = 192;
+
+bool IsSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+SDL_Color ToBytes(Color color) {
+    const auto byte = [](float share) { return static_cast<Uint8>(std::lround(std::clamp(share, 0.F, 1.F) * 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+float RoundTo(float value, float step) {
+    return std::round(value / step) * step;
+}
+
+/// Keeps to 32 sizes in each doubling, so that a text that grows smoothly meets the same ones again.
+float QuantiseSize(float size) {
+    const float bounded = std::clamp(size, 1.F, kLargestLetterSize);
+    return RoundTo(bounded, std::ldexp(1.F, std::max(std::ilogb(bounded) - 5, -1)));
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Font& font, std::string assetDirectory)
+    : _renderer(renderer),
+      _font(font),
+      _isSoftware(IsSoftware(renderer)),
+      _sprites(renderer, std::move(assetDirectory)) {}
+
+void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(&_renderer, &output.x, &output.y);
+    _letterbox = Letterbox(Vec2(output.x, output.y));
+    const int atlasSide = _letterbox.Scale() > 0.75F ? 2048 : 1024;
+    if (!_atlas || _atlas->Side() != atlasSide) {
+        _atlas.emplace(_renderer, _font, atlasSide);
+    }
+
+    _batch.clear();
+    SDL_SetRenderDrawColor(&_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(&_renderer);
+    _clip = {};
+    SetClip(kWholeScreen);
+    draw(*this);
+    Flush();
+
+    const Vec2 screen = engine::kScreenSize * _letterbox.Scale();
+    _sprites.EndFrame(static_cast<std::size_t>(screen.x * screen.y * kBytesPerPixel * kBudgetScreens));
+}
+
+void SdlCanvas::SetClip(const Rect& clip) {
+    const Rect shown = clip.Intersection(kWholeScreen);
+    const Vec2 min = glm::round(_letterbox.ToSurface(shown.min));
+    const Vec2 size = glm::round(_letterbox.ToSurface(shown.max)) - min;
+    const SDL_Rect area{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(size.x),
+                        static_cast<int>(size.y)};
+    if (!SDL_RectEquals(&area, &_clip)) {
+        Flush();
+        _clip = area;
+        SDL_RenderSetClipRect(&_renderer, &_clip);
+    }
+}
+
+void SdlCanvas::DrawTriangles(const engine::SpriteInfo* sprite, std::span<const engine::Vertex> vertices, Color color,
+                              float scale) {
+    const SDL_Color tint = ToBytes(color);
+    if (tint.a == SDL_ALPHA_TRANSPARENT) {
+        return;
+    }
+    if (sprite == nullptr) {
+        Use(nullptr, tint.a != SDL_ALPHA_OPAQUE);
+    } else {
+        const SpriteTextures::Texture& texture = _sprites.Find(*sprite, LevelOfDetail(*sprite, scale));
+        if (!texture.handle) {
+            return;
+        }
+        Use(texture.handle.get(), tint.a != SDL_ALPHA_OPAQUE || !texture.isOpaque);
+    }
+    for (const engine::Vertex& vertex : vertices) {
+        // SDL refuses a whole batch over one texture coordinate that rounding has put out of range.
+        AddVertex(_letterbox.ToSurface(vertex.position), glm::clamp(vertex.uv, 0.F, 1.F), tint);
+    }
+}
+
+void SdlCanvas::DrawGlyphs(const engine::GlyphRun& run) {
+    if (run.size <= 0 || run.toScreen.Determinant() == 0) {
+        return;
+    }
+    Use(_atlas->Texture(), true);
+    const auto pen = [&](const engine::Glyph& glyph) { return _letterbox.ToSurface(run.toScreen * glyph.position); };
+
+    Lettering lettering = ChooseLettering(run);
+    if (lettering.outline > 0) {
+        for (const engine::Glyph& glyph : run.glyphs) {
+            AddGlyph(glyph.character, pen(glyph), lettering, run.outlineColor);
+        }
+    }
+    lettering.outline = 0;
+    for (const engine::Glyph& glyph : run.glyphs) {
+        AddGlyph(glyph.character, pen(glyph), lettering, glyph.color);
+    }
+}
+
+int SdlCanvas::LevelOfDetail(const engine::SpriteInfo& sprite, float scale) const {
+    const Vec2 size = sprite.box.Size();
+    const bool isThrifty = _isSoftware || size.x * size.y > kLargeSpriteArea;
+    const float densest = isThrifty ? kThriftyTexelsPerPixel : kSharpTexelsPerPixel;
+    int level = 0;
+    for (float texel = std::abs(scale) * _letterbox.Scale(); texel * densest < 1 && level < kSmallestLevel;
+         texel *= 2) {
+        ++level;
+    }
+    return level;
+}
+
+SdlCanvas::Lettering SdlCanvas::ChooseLettering(const engine::GlyphRun& run) const {
+    const float pixelsPerEm = run.size * _letterbox.Scale();
+    const Vec2 across = run.toScreen.x * pixelsPerEm;
+    const Vec2 down = run.toScreen.y * pixelsPerEm;
+    const float trueSize = std::max(engine::Length(across), engine::Length(down));
+
+    Lettering lettering{.size = QuantiseSize(trueSize), .outline = 0, .turn = {}};
+    lettering.outline = RoundTo(std::min(run.outline / run.size, GlyphShape::kReach) * lettering.size, 0.125F);
+    const bool isUpright =
+        engine::Distance(across, {trueSize, 0}) < 0.01F && engine::Distance(down, {0, trueSize}) < 0.01F;
+    if (!isUpright || trueSize > kLargestLetterSize) {
+        lettering.turn = Affine{across / lettering.size, down / lettering.size};
+    }
+    return lettering;
+}
+
+void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& lettering, Color color) {
+    GlyphAtlas::Key key{character, lettering.size, lettering.outline, 0};
+    Affine toOutput = lettering.turn.value_or(Affine{});
+    toOutput.origin = pen;
+    if (!lettering.turn) {
+        const float shifts = lettering.size < kSmallLetterSize ? kShiftsPerPixel : 1;
+        const float steps = std::round(pen.x * shifts);
+        toOutput.origin = {std::floor(steps / shifts), std::round(pen.y)};
+        key.shift = (steps - toOutput.origin.x * shifts) / shifts;
+    }
+
+    const GlyphAtlas::Cell* cell = _atlas->Find(key);
+    if (cell == nullptr) {
+        Flush();
+        _atlas->Clear();
+        cell = _atlas->Find(key);
+    }
+    if (cell == nullptr || cell->area.w == 0) {
+        return;
+    }
+
+    const SDL_Color tint = ToBytes(color);
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 inCell = corner * Vec2(cell->area.w, cell->area.h);
+        AddVertex(toOutput * (Vec2(cell->offset.x, cell->offset.y) + inCell),
+                  (Vec2(cell->area.x, cell->area.y) + inCell) / static_cast<float>(_atlas->Side()), tint);
+    }
+}
+
+void SdlCanvas::AddVertex(Vec2 position, Vec2 uv, SDL_Color color) {
+    // Left to itself the software renderer cuts corners and sizes off separately, which opens seams.
+    const Vec2 placed = _isSoftware ? glm::floor(position + 0.5F) : position;
+    _batch.push_back({{placed.x, placed.y}, color, {uv.x, uv.y}});
+}
+
+void SdlCanvas::Use(SDL_Texture* texture, bool blends) {
+    if (texture != _batchTexture || blends != _batchBlends) {
+        Flush();
+        _batchTexture = texture;
+        _batchBlends = blends;
+    }
+}
+
+void SdlCanvas::Flush() {
+    // To SDL an empty clip means none at all.
+    if (!_batch.empty() && !SDL_RectEmpty(&_clip)) {
+        const SDL_BlendMode mode = _batchBlends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (_batchTexture != nullptr) {
+            SDL_SetTextureBlendMode(_batchTexture, mode);
+        } else {
+            SDL_SetRenderDrawBlendMode(&_renderer, mode);
+        }
+        SDL_RenderGeometry(&_renderer, _batchTexture, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0);
+    }
+    _batch.clear();
+}
+
+} // namespace platform

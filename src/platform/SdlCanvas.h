@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/device/Canvas.h"
+#include "platform/GlyphAtlas.h"
+#include "platform/Letterbox.h"
+#include "platform/SpriteTextures.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+/// Draws frames with an SDL renderer, letterboxed in its output. Consecutive draws of one texture go out as one.
+class SdlCanvas : public engine::Canvas {
+public:
+    SdlCanvas(SDL_Renderer& renderer, Font& font, std::string assetDirectory);
+
+    /// Clears the output and has `draw` fill it. Presenting it is left to the caller.
+    void DrawFrame(const std::function<void(engine::Canvas&)>& draw);
+
+    void SetClip(const engine::Rect& clip) override;
+    void DrawTriangles(const engine::SpriteInfo* sprite, std::span<const engine::Vertex> vertices, engine::Color color,
+                       float scale) override;
+    void DrawGlyphs(const engine::GlyphRun& run) override;
+
+private:
+    /// How the letters of a run go from the atlas to the output.
+    struct Lettering {
+        float size;
+        float outline;
+        /// From the atlas's pixels to the output's. Nothing for upright letters, which are copied pixel for pixel.
+        std::optional<engine::Affine> turn;
+    };
+
+    int LevelOfDetail(const engine::SpriteInfo& sprite, float scale) const;
+    Lettering ChooseLettering(const engine::GlyphRun& run) const;
+    void AddGlyph(char32_t character, engine::Vec2 pen, const Lettering& lettering, engine::Color color);
+    void AddVertex(engine::Vec2 position, engine::Vec2 uv, SDL_Color color);
+    void Use(SDL_Texture* texture, bool blends);
+    void Flush();
+
+    SDL_Renderer& _renderer;
+    Font& _font;
+    /// The software renderer neither filters nor draws at fractions of a pixel.
+    bool _isSoftware;
+    SpriteTextures _sprites;
+    std::optional<GlyphAtlas> _atlas;
+    Letterbox _letterbox{engine::Vec2(1)};
+    SDL_Rect _clip{};
+
+    std::vector<SDL_Vertex> _batch;
+    SDL_Texture* _batchTexture = nullptr;
+    bool _batchBlends = false;
+};
+
+} // namespace platform

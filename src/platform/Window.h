@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/device/Services.h"
+#include "platform/InputTranslator.h"
+#include "platform/SdlCanvas.h"
+
+namespace platform {
+
+/// The game's resizable window: it shows frames and gathers what the player does.
+class Window : public engine::Keyboard {
+public:
+    /// Raises an error when there is no display.
+    Window(const std::string& title, Font& font, const std::string& assetDirectory);
+
+    /// A picture that can't be read leaves the system's own icon.
+    void SetIcon(const std::string& pngPath);
+    /// Hands over the events since the last call.
+    void PollEvents(const std::function<void(engine::InputEvent)>& post);
+    /// True once the window has been closed or the process has had SIGINT or SIGTERM.
+    bool IsClosed() const { return _isClosed; }
+    /// Draws nothing while the window is minimised.
+    void Show(const std::function<void(engine::Canvas&)>& draw);
+
+    void SetTextEntry(bool on) override;
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        ~Video();
+    };
+
+    Video _video;
+    SdlPointer<SDL_Window> _window;
+    SdlPointer<SDL_Renderer> _renderer;
+    SdlCanvas _canvas;
+    InputTranslator _input;
+    bool _isClosed = false;
+};
+
+} // namespace platform
