@@ -63,6 +63,10 @@ private:
     };
 
     void OnAnimate() override;
+    void Play(std::string_view trigger, double time);
+    bool FireEvents();
+    bool IsPast(double time) const;
+    const Clip& Playing() const { return At(_clips, _current, "the clips"); }
     void Pose() const;
     std::size_t FindParameter(std::string_view name) const;
 
@@ -71,6 +75,8 @@ private:
     int _current = -1;
     double _time = 0;
     long _triggerFrame = -1;
+    long _plays = 0;
+    long _lap = 0;
     std::size_t _nextEvent = 0;
     bool _isHolding = true;
 };

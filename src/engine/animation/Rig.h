@@ -39,8 +39,10 @@ struct Rig {
     };
 
     static Rig Parse(const std::string& json, const Assets& assets);
-    /// Every bone at a moment of a clip; clip -1 is the rest pose.
-    std::vector<PosedBone> Pose(int clip, float time) const;
+    /// Every bone's channels at a moment of a clip; clip -1 is the rest pose.
+    std::vector<Values> Sample(int clip, float time) const;
+    /// Where those channels put every bone.
+    std::vector<PosedBone> Pose(const std::vector<Values>& values) const;
 
     std::vector<Bone> bones;
     /// Positions in `bones`, with every parent before its children.

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
+#include "engine/animation/Rig.h"
 #include "engine/drawing/Graphic.h"
 
 namespace engine {
-
-struct Rig;
 
 /// Draws a rig with its origin on the object's. It brings the animator that plays the rig's clips, and works out a
 /// pose only when it is drawn.
@@ -17,11 +15,20 @@ public:
     void Draw(const Brush& brush) const override;
 
 private:
+    struct Snapshot {
+        int clip = -1;
+        double time = 0;
+        std::vector<Rig::Values> values;
+    };
+
     void OnAttach() override;
+    void CrossFade(Snapshot& now) const;
 
     std::string _rigName;
     const Rig* _rig = nullptr;
     Ref<Animator> _animator;
+    mutable Snapshot _lastDrawn;
+    mutable Snapshot _fadeFrom;
 };
 
 } // namespace engine

@@ -2,8 +2,6 @@
 
 #include "engine/physics/Collider.h"
 
-class b2DynamicTree;
-
 namespace engine {
 
 /// Answers overlap queries and reports contacts. Results come in the order in which the colliders appeared.
@@ -18,32 +16,38 @@ public:
 
     /// From now on the components of objects with these two tags hear of their contacts with each other. A contact
     /// also ends when either collider is disabled or hidden; one that was destroyed is reported to nobody.
-    void ReportContacts(std::string tag, std::string otherTag);
+    void ReportContacts(const std::string& tag, const std::string& otherTag);
 
 private:
     friend class Collider;
     friend class World;
 
     class Shape;
+    struct Group;
     struct Contact {
         Ref<Collider> first;
         Ref<Collider> second;
-        bool operator==(const Contact& other) const;
+        /// A collider that went away and came back has a new serial, and so makes a new contact.
+        std::pair<long, long> serials;
     };
     struct Rule {
-        std::string tag;
-        std::string otherTag;
-        std::vector<Ref<Collider>> colliders;
+        Group* first;
+        Group* second;
     };
 
     void Queue(Collider& collider);
     void Withdraw(Collider& collider);
     void Sync();
-    void Step();
+    void Place(Collider& collider);
+    void Unplace(Collider& collider);
+    std::size_t GroupOf(const std::string& tag);
     std::vector<Collider*> Overlap(const Shape& shape, std::string_view tag);
+    void Step();
+    std::vector<Contact> FindContacts();
+    static bool IsIntact(const Contact& contact);
     static void Report(const Contact& contact, void (Component::*call)(Collider&));
 
-    std::unique_ptr<b2DynamicTree> _tree;
+    std::vector<std::unique_ptr<Group>> _groups;
     std::vector<Ref<Collider>> _queued;
     std::vector<Rule> _rules;
     std::vector<Contact> _contacts;

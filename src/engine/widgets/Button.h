@@ -20,6 +20,7 @@ private:
     void OnPointerDown() override;
     void OnPointerUp() override;
     void OnClick() override;
+    void SetPressed(bool pressed);
 
     bool _interactable = true;
     bool _pressed = false;

@@ -11,8 +11,6 @@ class Layout : public Component {
 protected:
     void OnAttach() override;
     void OnChildrenChanged() override;
-    /// Puts a child at a distance right of and below the object's top left.
-    static void Put(Object& child, Vec2 corner, Vec2 size);
 
 private:
     friend class World;

@@ -32,12 +32,14 @@ private:
     float Range() const;
     void MoveTo(float offset);
     void Drag(Vec2 screenStep);
+    void Glide();
 
     Axis _axis;
     Ref<Object> _content;
     float _velocity = 0;
     float _draggedThisFrame = 0;
     bool _isHeld = false;
+    bool _wasHeld = false;
 };
 
 } // namespace engine

@@ -31,14 +31,18 @@ public:
 private:
     friend class World;
 
+    void OnAttach() override;
     void OnPointerDown() override { Focus(); }
     void OnHide() override { Leave(false); }
     void OnLateFrame() override;
     void Handle(const InputEvent& event);
     void Leave(bool keepsText);
+    void ShowText();
 
     Links _links;
     std::string _text;
+    std::string _textBeforeEdit;
+    double _lastKeyTime = 0;
 };
 
 } // namespace engine

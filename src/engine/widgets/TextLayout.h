@@ -11,6 +11,11 @@ class Typeface;
 
 enum class Align { Start, Centre, End };
 
+/// The share of the spare room that goes before something so aligned.
+constexpr float LeadingShare(Align align) {
+    return static_cast<float>(align) / 2;
+}
+
 struct TextStyle {
     float size = 32;
     Color color{};
@@ -27,8 +32,11 @@ struct TextStyle {
     float smallestSize = 18;
 };
 
-/// A text set inside a box, with positions from the box's centre and y downwards.
+/// A text set inside a box, with positions from the box's centre and y downwards. A side of length 0 sets no limit.
 struct TextLayout {
+    /// The height of a capital, in ems.
+    static constexpr float kCapHeight = 0.7F;
+
     static TextLayout Of(std::string_view text, const TextStyle& style, Vec2 box, const Typeface& typeface);
 
     /// Their colours are those of the tags; `isTagged` tells which have one.
