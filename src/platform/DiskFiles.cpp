@@ -1,0 +1,111 @@
+#include "platform/DiskFiles.h"
+
+#include "engine/Error.h"
+#include "platform/Descriptor.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <fmt/core.h>
+
+namespace platform {
+namespace {
+
+[[noreturn]] void Fail(std::string_view action, const std::string& path, int reason,
+                       engine::Place place = engine::Place::Here()) {
+    throw engine::Error(fmt::format("Cannot {} {}: {}", action, path, std::generic_category().message(reason)), place);
+}
+
+std::string Absolute(const std::string& directory) {
+    const std::filesystem::path path = std::filesystem::absolute(directory);
+    return path.has_filename() ? path : path.parent_path();
+}
+
+/// Nothing after a failure, whose reason is then in errno.
+std::optional<std::string> ReadAll(const std::string& path) {
+    const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.IsOpen()) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 16384> block;
+    while (const ssize_t count = read(file.Number(), block.data(), block.size())) {
+        if (count > 0) {
+            bytes.append(block.data(), static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+/// False after a failure, whose reason is then in errno.
+bool WriteAll(const std::string& path, std::string_view bytes) {
+    Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.IsOpen()) {
+        return false;
+    }
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.Number(), bytes.data(), bytes.size());
+        if (count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            return false;
+        }
+    }
+    return fsync(file.Number()) == 0 && file.Close();
+}
+
+bool Holds(const std::string& path, std::string_view bytes) {
+    std::error_code error;
+    return std::filesystem::file_size(path, error) == bytes.size() && ReadAll(path) == bytes;
+}
+
+} // namespace
+
+DiskFiles::DiskFiles(const std::string& dataDirectory, const std::string& assetDirectory)
+    : _dataDirectory(Absolute(dataDirectory)), _assetDirectory(Absolute(assetDirectory)) {}
+
+bool DiskFiles::Exists(const std::string& path) const {
+    if (access(path.c_str(), F_OK) == 0) {
+        return true;
+    }
+    // A save that is merely out of reach must not pass for a first launch.
+    if (errno != ENOENT && errno != ENOTDIR) {
+        Fail("look for", path, errno);
+    }
+    return false;
+}
+
+std::string DiskFiles::Read(const std::string& path) const {
+    std::optional<std::string> bytes = ReadAll(path);
+    if (!bytes) {
+        Fail("read", path, errno);
+    }
+    return std::move(*bytes);
+}
+
+void DiskFiles::Write(const std::string& path, std::string_view bytes) {
+    if (Holds(path, bytes)) {
+        return;
+    }
+    // The name is fixed, so the next write clears away what a crash left behind.
+    const std::string draft = path + ".tmp";
+    if (!WriteAll(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+        const int reason = errno;
+        unlink(draft.c_str());
+        Fail("write", path, reason);
+    }
+}
+
+void DiskFiles::CreateDirectory(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) {
+        Fail("create the folder", path, error.value());
+    }
+}
+
+} // namespace platform

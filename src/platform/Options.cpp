@@ -1,0 +1,68 @@
+#include "platform/Options.h"
+
+#include "engine/Error.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::log::Level;
+
+fs::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+fs::path UserDataDirectory() {
+    // The XDG rules have an empty or relative setting ignored.
+    const fs::path chosen = FromEnvironment("XDG_DATA_HOME");
+    return (chosen.is_absolute() ? chosen : FromEnvironment("HOME") / ".local/share") / "wanderstaff";
+}
+
+} // namespace
+
+void AddOptions(CLI::App& app, Options& options) {
+    static const std::map<std::string, Level> kLevels{
+        {"info", Level::Info}, {"warning", Level::Warning}, {"error", Level::Error}, {"off", Level::Off}};
+
+    if (options.dataDirectory.empty()) {
+        options.dataDirectory = UserDataDirectory();
+    }
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return std::string(error.what()) + " (--help lists the options)\n";
+    });
+    app.add_option("--data-dir", options.dataDirectory, "Where progress and preferences are kept")
+        ->type_name("DIR")
+        ->capture_default_str()
+        ->check([](const std::string& directory) { return directory.empty() ? "the name is empty" : ""; });
+    app.add_option("--tables", options.tables, "Where KT9.db is read from, in place of the packaged folder")
+        ->type_name("DIR_OR_URL");
+    app.add_option("--feedback-url", options.feedbackUrl, "The page that the Feedback button opens")->type_name("URL");
+    app.add_option_function<std::string>(
+           "--log-level", [&options](const std::string& name) { options.logLevel = kLevels.at(name); },
+           "The least serious lines to log on standard error")
+        ->type_name("LEVEL")
+        ->default_str("warning")
+        ->check(CLI::IsMember(&kLevels));
+}
+
+std::string FindAssetDirectory() {
+    const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = folder / "assets";
+    const fs::path installed = folder.parent_path() / "share/wanderstaff";
+    for (const fs::path& candidate : {beside, installed}) {
+        // The folder alone proves nothing: under ~/.local the data directory has the same name.
+        std::error_code ignored;
+        if (fs::is_directory(candidate / "art", ignored)) {
+            return candidate;
+        }
+    }
+    throw engine::Error("Cannot find the asset folder at " + beside.string() + " or " + installed.string());
+}
+
+} // namespace platform
