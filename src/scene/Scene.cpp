@@ -1,0 +1,43 @@
+#include "scene/Scene.h"
+
+#include "game/data/tables/BattleTables.h"
+#include "game/data/tables/ItemTables.h"
+#include "game/startup/AnalyticsInit.h"
+#include "game/startup/SQLiteDataBase.h"
+#include "game/widgets/AudioManager.h"
+#include "scene/FailureScreen.h"
+#include "scene/Layers.h"
+#include "scene/battle/Backgrounds.h"
+
+namespace scene {
+namespace {
+
+void BuildSounds(const Layers& layers) {
+    std::vector<Sound> sounds{{.name = "BackgroundMusic", .clip = "BackgroundMusic", .volumn = 0.5F, .loop = true}};
+    for (const char* effect : {"ClickButton", "Attack1", "Attack2", "Attack3", "Skill-1", "TurnBack"}) {
+        sounds.push_back({.name = effect, .clip = effect});
+    }
+    layers.managers.Add<AudioManager>({.sounds = std::move(sounds)});
+}
+
+void BuildStartUp(const Layers& layers, const Settings& settings) {
+    layers.managers.Add<DataMapSpawnEnemyInitializer>();
+    layers.managers.Add<DataUpgradeAbilityInitializer>();
+    layers.managers.Add<DataItemInitializer>();
+    layers.managers.Add<AnalyticsInit>();
+    BuildFailureScreen(layers, layers.managers.Add<SQLiteDataBase>({.tables = settings.tables}));
+}
+
+} // namespace
+
+void BuildScene(World& world, const Settings& settings) {
+    world.Build([&] {
+        const Layers layers(world);
+        BuildSounds(layers);
+        BuildBackgrounds(layers);
+        kit::Figure(kit::Pixels(layers.field, {0, -0.65F}), "hero");
+        BuildStartUp(layers, settings);
+    });
+}
+
+} // namespace scene
