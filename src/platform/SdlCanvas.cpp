@@ -187,9 +187,11 @@ void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& letterin
         return;
     }
 
+    // Turned letters are filtered, which at the very edge of a cell would read what lies beside it.
+    const float inset = lettering.turn ? 0.5F : 0;
     const SDL_Color tint = ToBytes(color);
     for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        const Vec2 inCell = corner * Vec2(cell->area.w, cell->area.h);
+        const Vec2 inCell = inset + corner * (Vec2(cell->area.w, cell->area.h) - 2 * inset);
         AddVertex(toOutput * (Vec2(cell->offset.x, cell->offset.y) + inCell),
                   (Vec2(cell->area.x, cell->area.y) + inCell) / static_cast<float>(_atlas->Side()), tint);
     }

@@ -42,14 +42,12 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+#ifdef __LINUX__
+    // Left to choose, SDL answers a missing display with a window that nobody can see.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11");
+#endif
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         ThrowSdlError("There is no display to open a window on");
-    }
-    // With no display SDL falls back on a driver whose windows nobody can see.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-        SDL_Quit();
-        throw engine::Error("There is no display to open a window on");
     }
 }
 
