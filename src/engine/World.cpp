@@ -15,8 +15,11 @@
 namespace engine {
 
 World::World(Device& device)
-    : _device(device), _assets(std::make_unique<Assets>(device.files)), _physics(std::make_unique<Physics>()),
-      _pointer(std::make_unique<Pointer>(*this)), _drawList(std::make_unique<DrawList>()),
+    : _device(device),
+      _assets(std::make_unique<Assets>(device.files)),
+      _physics(std::make_unique<Physics>()),
+      _pointer(std::make_unique<Pointer>(*this)),
+      _drawList(std::make_unique<DrawList>()),
       _root(std::make_unique<Object>(*this, nullptr, "Scene")) {}
 
 World::~World() = default;

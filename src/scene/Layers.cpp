@@ -11,14 +11,24 @@ constexpr float kHorizon = 820;
 } // namespace
 
 Layers::Layers(World& world)
-    : managers(world.Root().AddChild("Managers")), field(world.Root().AddChild("Field")),
+    : managers(world.Root().AddChild("Managers")),
+      scenery(world.Root().AddChild("Scenery")),
+      floor(world.Root().AddChild("Floor")),
+      units(world.Root().AddChild("Units")),
+      effects(world.Root().AddChild("Effects")),
       camera(world.Root().AddChild("Camera")),
       screen(camera.AddChild("Screen", kit::Centre(0, 0, kScreenSize.x, kScreenSize.y))),
-      home(kit::Screen(screen, "Home")), panels(screen.AddChild("Panels", kit::Fill())),
-      bars(screen.AddChild("Bars", kit::Fill())), pickups(screen.AddChild("Pickups", kit::Fill())),
-      popups(screen.AddChild("Popups", kit::Fill())), upperPopups(screen.AddChild("UpperPopups", kit::Fill())),
-      notices(screen.AddChild("Notices", kit::Fill())), tutorial(screen.AddChild("TutorialLayer", kit::Fill())),
-      reward(screen.AddChild("RewardLayer", kit::Fill())), failure(screen.AddChild("FailureLayer", kit::Fill())) {
+      home(kit::Screen(screen, "Home")),
+      panels(screen.AddChild("Panels", kit::Fill())),
+      bars(screen.AddChild("Bars", kit::Fill())),
+      pickups(screen.AddChild("Pickups", kit::Fill())),
+      popups(screen.AddChild("Popups", kit::Fill())),
+      upperPopups(screen.AddChild("UpperPopups", kit::Fill())),
+      notices(screen.AddChild("Notices", kit::Fill())),
+      tutorial(screen.AddChild("TutorialLayer", kit::Fill())),
+      reward(screen.AddChild("RewardLayer", kit::Fill())),
+      failure(screen.AddChild("FailureLayer", kit::Fill())) {
+    units.sortsChildrenByHeight = true;
     camera.Add<Camera>(kit::kPixelsPerUnit);
     camera.SetLocalPosition({0, (kHorizon - kScreenSize.y / 2) / kit::kPixelsPerUnit});
     screen.SetScale(1 / kit::kPixelsPerUnit);

@@ -4,6 +4,10 @@
 
 namespace scene {
 
+/// Drawing layers that lift parts of a unit over the whole battlefield.
+constexpr int kHealthBarLayer = 1;
+constexpr int kNumberLayer = 2;
+
 /// The scene's skeleton. From `home` on they are the whole screen each, back to front, so that the order in which
 /// screens are built does not decide what covers what.
 struct Layers {
@@ -11,8 +15,14 @@ struct Layers {
 
     /// For components that show nothing.
     Object& managers;
-    /// The battlefield, in world units.
-    Object& field;
+    /// These four are the battlefield, in world units and back to front.
+    Object& scenery;
+    /// Tiles and the warnings that lie on them.
+    Object& floor;
+    /// Drawn in the order of their feet.
+    Object& units;
+    Object& effects;
+
     Object& camera;
     Object& screen;
 

@@ -35,7 +35,7 @@ void BuildScene(World& world, const Settings& settings) {
         const Layers layers(world);
         BuildSounds(layers);
         BuildBackgrounds(layers);
-        kit::Figure(kit::Pixels(layers.field, {0, -0.65F}), "hero");
+        kit::Figure(kit::Pixels(layers.units, {0, -0.65F}), "hero");
         BuildStartUp(layers, settings);
     });
 }

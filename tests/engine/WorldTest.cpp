@@ -161,7 +161,8 @@ TEST_F(WorldTest, RoutinesStopWhenHiddenAndDoNotStartWhileHidden) {
 TEST_F(WorldTest, ATweenMovesWaitsAndThenCalls) {
     Witness& witness = AddWitness();
     Calls done;
-    witness.Start(Tween().MoveLocal({40, 70}, 0.5F, Ease::Linear).Interval(0.25F).Call([&] { done.push_back("done"); }));
+    witness.Start(
+        Tween().MoveLocal({40, 70}, 0.5F, Ease::Linear).Interval(0.25F).Call([&] { done.push_back("done"); }));
     stage.Step(15);
     EXPECT_NEAR(witness.Owner().LocalPosition().x, 20, 0.01);
     stage.Step(29);

@@ -85,7 +85,9 @@ struct Stage::Backstage : Calendar, Audio, Typeface, Keyboard, Browser, Vibratio
 };
 
 Stage::Stage()
-    : _backstage(std::make_unique<Backstage>()), world(_backstage->device), camera(world.Root().AddChild("Camera")),
+    : _backstage(std::make_unique<Backstage>()),
+      world(_backstage->device),
+      camera(world.Root().AddChild("Camera")),
       screen(camera.AddChild("Screen", {.offsetMin = -kScreenSize / 2.F, .offsetMax = kScreenSize / 2.F})) {
     camera.Add<Camera>(kPixelsPerUnit);
     screen.SetScale(1 / kPixelsPerUnit);

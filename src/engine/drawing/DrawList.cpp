@@ -39,8 +39,12 @@ void DrawList::Visit(Object& object, const Entry& parent) {
     if (size.x < 0 || size.y < 0) {
         return;
     }
-    Entry entry{&object,     object.Within(parent.toScreen, parent.size), size,
-                parent.clip, parent.opacity * object.opacity,             object.layer.value_or(parent.layer)};
+    Entry entry{&object,
+                object.Within(parent.toScreen, parent.size),
+                size,
+                parent.clip,
+                parent.opacity * object.opacity,
+                object.layer.value_or(parent.layer)};
     const Rect bounds = entry.Bounds();
     if (!bounds.IsEmpty() && bounds.Grown(kOverhang).Intersection(entry.clip).IsEmpty()) {
         return;

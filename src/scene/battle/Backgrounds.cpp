@@ -3,7 +3,7 @@
 namespace scene {
 
 Backgrounds BuildBackgrounds(const Layers& layers) {
-    Object& pixels = kit::Pixels(layers.field);
+    Object& pixels = kit::Pixels(layers.scenery);
     return {&kit::Scenery(pixels, "field/top"), &kit::Scenery(pixels, "field/middle"),
             &kit::Scenery(pixels, "field/bottom")};
 }

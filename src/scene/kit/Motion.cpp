@@ -18,7 +18,8 @@ private:
         const bool isInView = Owner().IsInView();
         if (!std::exchange(_wasInView, isInView) && isInView) {
             StopRoutines();
-            Start(Tween().Blend(0.2F, Ease::Back, [this](float share) { Owner().SetScale(Lerp(_fromScale, 1.F, share)); }));
+            Start(Tween().Blend(0.2F, Ease::Back,
+                                [this](float share) { Owner().SetScale(Lerp(_fromScale, 1.F, share)); }));
         }
     }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/core/SingleInstance.h"
+
+namespace game {
+
+/// The controls that the tutorial keeps locked until it has introduced them.
+enum class Lock { Shop, Character, Play, AbilityCards, Talent, WorldMap, Missions, Idle };
+
+/// The side of the tutorial that the battle, the inventory, the missions and the chests see.
+class TutorialGates : public SingleInstance<TutorialGates> {
+public:
+    static bool IsRunning() { return HasInstance() && Instance().isInTutorial; }
+
+    virtual void UnlockButton(Lock lock) = 0;
+    virtual void TurnOnMaskClickFilter() = 0;
+
+    bool isInTutorial = true;
+    /// Holds the waves back.
+    bool stopSpawn = false;
+    /// Wave attempts so far.
+    int numberWaveCount = 0;
+    /// The next step to show.
+    int indexStep = 0;
+
+protected:
+    ~TutorialGates() = default;
+};
+
+} // namespace game
