@@ -1,0 +1,96 @@
+#include "platform/OpenAlAudio.h"
+#include "platform/Options.h"
+#include "platform/SystemBrowser.h"
+#include "platform/SystemCalendar.h"
+#include "support/TempDirectory.h"
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace platform {
+namespace {
+
+/// Sets an environment variable for as long as it lives.
+class Setting {
+public:
+    Setting(const char* name, const std::string& value) : _name(name) {
+        if (const char* before = std::getenv(name)) {
+            _before = before;
+        }
+        setenv(name, value.c_str(), 1);
+    }
+    ~Setting() { _before ? setenv(_name, _before->c_str(), 1) : unsetenv(_name); }
+
+private:
+    const char* _name;
+    std::optional<std::string> _before;
+};
+
+Options Parse(const std::string& line) {
+    CLI::App app;
+    Options options;
+    AddOptions(app, options);
+    app.parse(line);
+    return options;
+}
+
+TEST(Options, TheDataDirectoryDefaultsToTheUsersOwn) {
+    const Setting home("HOME", "/home/ann");
+    for (const char* ignored : {"", "relative"}) {
+        const Setting data("XDG_DATA_HOME", ignored);
+        EXPECT_EQ(Parse("").dataDirectory, "/home/ann/.local/share/wanderstaff");
+    }
+    const Setting data("XDG_DATA_HOME", "/data");
+    EXPECT_EQ(Parse("").dataDirectory, "/data/wanderstaff");
+    EXPECT_EQ(Parse("--data-dir here").dataDirectory, "here");
+}
+
+TEST(Options, LogLevelsGoByName) {
+    EXPECT_EQ(Parse("").logLevel, engine::log::Level::Warning);
+    EXPECT_EQ(Parse("--log-level info").logLevel, engine::log::Level::Info);
+    EXPECT_THROW(Parse("--log-level loud"), CLI::ValidationError);
+}
+
+TEST(SystemCalendar, FollowsTheTimeZone) {
+    const auto nowIn = [](const char* zone) {
+        const Setting setting("TZ", zone);
+        return SystemCalendar().Now();
+    };
+    EXPECT_EQ(std::chrono::round<std::chrono::hours>(nowIn("ICT-7") - nowIn("UTC0")).count(), 7);
+}
+
+TEST(SystemBrowser, PassesOnOnlyWebAddressesAndAsOneArgument) {
+    const TempDirectory folder;
+    const std::string pipe = folder.Path() + "/opened";
+    const std::string opener = folder.Path() + "/xdg-open";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::ofstream(opener) << "#!/bin/sh\necho \"$# $1\" >" << pipe << '\n';
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+    const Setting path("PATH", folder.Path());
+
+    const std::string address = "https://example.org/?a=1&b=$(id); 'c'";
+    SystemBrowser().Open("file:///etc/passwd");
+    SystemBrowser().Open(address);
+    std::string opened;
+    std::getline(std::ifstream(pipe), opened);
+    EXPECT_EQ(opened, "1 " + address);
+}
+
+TEST(OpenAlAudio, WithoutASoundCardALoopStillPlaysUntilItIsStopped) {
+    const Setting drivers("ALSOFT_DRIVERS", "none");
+    // The source outlives its maker on purpose.
+    const auto music = OpenAlAudio(FindAssetDirectory()).CreateSource("BackgroundMusic");
+    music->SetLoop(true);
+    music->SetVolume(0.5f);
+    EXPECT_FALSE(music->IsPlaying());
+    music->Play();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->Volume(), 0.5f);
+    music->Stop();
+    EXPECT_FALSE(music->IsPlaying());
+}
+
+} // namespace
+} // namespace platform
