@@ -106,6 +106,9 @@ void DiskFiles::CreateDirectory(const std::string& path) {
     if (error) {
         Fail("create the folder", path, error.value());
     }
+    if (access(path.c_str(), W_OK) != 0) {
+        Fail("write to the folder", path, errno);
+    }
 }
 
 } // namespace platform

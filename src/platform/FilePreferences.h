@@ -18,6 +18,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     void Flush() override;
     void Freeze() override { _frozen = true; }
+    void Thaw() override { _frozen = false; }
 
 private:
     using Value = std::variant<int, std::string>;

@@ -19,6 +19,7 @@ public:
     virtual std::string Read(const std::string& path) const = 0;
     /// Replaces the file in one step: after a failure or a crash it holds either the old bytes or the new.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
+    /// A folder that is already there is fine, as long as it can be written to.
     virtual void CreateDirectory(const std::string& path) = 0;
 };
 
@@ -34,8 +35,9 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     /// A failure is logged, and the next flush tries again.
     virtual void Flush() = 0;
-    /// Makes every later flush do nothing.
+    /// Makes every flush do nothing until `Thaw`.
     virtual void Freeze() = 0;
+    virtual void Thaw() = 0;
 };
 
 } // namespace engine

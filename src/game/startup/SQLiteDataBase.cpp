@@ -49,18 +49,13 @@ SQLiteDataBase::SQLiteDataBase(Links links) : _links(std::move(links)), _connect
 
 void SQLiteDataBase::OnAttach() {
     SaveStore::OnAttach();
+    // Only `Commit` undoes these two, so after a failure nothing is written for the rest of the run.
     HoldSaves();
+    GetDevice().preferences.Freeze();
 }
 
 void SQLiteDataBase::OnFirstFrame() {
     Start(RunDbCode(_connectionString));
-}
-
-void SQLiteDataBase::OnQuit() {
-    if (_state == StartupState::Running) {
-        GetDevice().preferences.Freeze();
-    }
-    SaveStore::OnQuit();
 }
 
 Routine SQLiteDataBase::RunDbCode(std::string fileName) {
@@ -75,6 +70,8 @@ Routine SQLiteDataBase::RunDbCode(std::string fileName) {
     };
 
     try {
+        // A launch may have nothing to write, and the player must not find out an hour later that nothing is saved.
+        files.CreateDirectory(files.DataDirectory());
         co_await CompareChecksumsAsync(packaged, destination, report);
         // The managers rely on the first-frame work of the whole scene, such as the filled pools.
         co_await NextFrame();
@@ -133,12 +130,11 @@ void SQLiteDataBase::Initialize() {
 void SQLiteDataBase::Commit() {
     // The saves go first: a new day that is noted before its resets are written would never get them.
     ReleaseSaves();
+    GetDevice().preferences.Thaw();
     GetDevice().preferences.Flush();
 }
 
 void SQLiteDataBase::Fail(const std::string& message) {
-    // Saves stay held for the rest of the run.
-    GetDevice().preferences.Freeze();
     _state = StartupState::Failed;
     log::Error("The game cannot start. {}", message);
     onFailed(message);

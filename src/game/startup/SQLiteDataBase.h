@@ -11,7 +11,8 @@ namespace game {
 enum class StartupState { Running, Succeeded, Failed };
 
 /// Starts the game: brings the writable copy of the table database up to date, reads the tables and initialises every
-/// manager in a fixed order. No save is written until all of that has succeeded, so a failed start loses nothing.
+/// manager in a fixed order. No save or preference is written until all of that has succeeded, so a failed start loses
+/// nothing.
 class SQLiteDataBase : public SaveStore {
 public:
     struct Links {
@@ -29,7 +30,6 @@ public:
 protected:
     void OnAttach() override;
     void OnFirstFrame() override;
-    void OnQuit() override;
 
 private:
     Routine RunDbCode(std::string fileName);

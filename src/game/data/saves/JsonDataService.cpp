@@ -7,16 +7,16 @@ namespace game {
 
 bool JsonDataService::SaveData(std::string_view relativePath, const Encoder& encode) {
     const std::string path = FullPath(relativePath);
-    // Looking for the file serves only the log line.
-    if (log::IsOn(log::Level::Info)) {
-        log::Info("{}", Exists(path) ? "Data exists. Deleting old file and writing a new one"
-                                     : "Creating file for the first time!");
-    }
     try {
-        const std::string& text = _unwritten.insert_or_assign(path, encode()).first->second;
+        const auto [entry, isNew] = _unwritten.insert_or_assign(path, encode());
+        // Looking for the file serves only the log line.
+        if (log::IsOn(log::Level::Info)) {
+            log::Info("{}", !isNew || _files.Exists(path) ? "Data exists. Deleting old file and writing a new one"
+                                                          : "Creating file for the first time!");
+        }
         if (!_isHeld) {
-            _files.Write(path, text);
-            _unwritten.erase(path);
+            _files.Write(path, entry->second);
+            _unwritten.erase(entry);
         }
     } catch (const std::exception& error) {
         log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
