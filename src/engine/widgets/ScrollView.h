@@ -23,6 +23,17 @@ public:
     /// Scrolls just far enough to bring a descendant wholly into view.
     void Reveal(const Object& descendant);
 
+    /// Where the content is and how fast it glides: all that it takes to undo a scroll.
+    struct Motion {
+        Vec2 position;
+        float velocity;
+    };
+    Motion GetMotion() const { return {Content().LocalPosition(), _velocity}; }
+    void SetMotion(const Motion& motion) {
+        Content().SetLocalPosition(motion.position);
+        _velocity = motion.velocity;
+    }
+
 private:
     friend class Pointer;
 

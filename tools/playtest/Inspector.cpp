@@ -1,0 +1,287 @@
+#include "playtest/Inspector.h"
+
+#include "engine/Camera.h"
+#include "engine/drawing/DrawList.h"
+#include "engine/input/Pointer.h"
+#include "engine/widgets/HoleMask.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollView.h"
+#include "game/battle/Unit.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+
+namespace playtest {
+
+using namespace engine;
+
+namespace {
+
+/// Where a control is tried, as shares of its visible part.
+constexpr std::array<Vec2, 9> kAims{{{0.5F, 0.5F},
+                                     {0.5F, 0.15F},
+                                     {0.5F, 0.85F},
+                                     {0.15F, 0.5F},
+                                     {0.85F, 0.5F},
+                                     {0.15F, 0.15F},
+                                     {0.85F, 0.15F},
+                                     {0.15F, 0.85F},
+                                     {0.85F, 0.85F}}};
+
+template <class T>
+void CollectInView(const Object& object, std::vector<T*>& found) {
+    if (!object.IsShown()) {
+        return;
+    }
+    if (T* component = object.Get<T>(); component != nullptr && object.IsInView()) {
+        found.push_back(component);
+    }
+    for (const Object* child : object.Children()) {
+        CollectInView(*child, found);
+    }
+}
+
+/// The first `T` of every object in view, at and under `top`.
+template <class T>
+std::vector<T*> AllInView(const Object& top) {
+    top.GetWorld().SettleLayouts();
+    std::vector<T*> found;
+    CollectInView(top, found);
+    return found;
+}
+
+Rect VisiblePart(const Object& object) {
+    Rect part = object.ScreenRect().Intersection({Vec2(0), kScreenSize});
+    for (const Object* above = object.Parent(); above != nullptr && !part.IsEmpty(); above = above->Parent()) {
+        if (above->clipsChildren) {
+            part = part.Intersection(above->ScreenRect());
+        }
+    }
+    return part;
+}
+
+bool IsOnScreen(const Object& object) {
+    return object.IsInView() && !VisiblePart(object).IsEmpty();
+}
+
+/// Spares nearly every object the building of its address.
+bool NameFits(std::string_view name, std::string_view address) {
+    const std::size_t mark = name.find('#');
+    if (mark == std::string_view::npos) {
+        return address.ends_with(name);
+    }
+    return address.find(name.substr(0, mark)) != std::string_view::npos;
+}
+
+[[noreturn]] void ThrowUnknown(std::string_view address) {
+    throw Error(fmt::format("nothing is called {}", address));
+}
+
+/// Tries whether presses would land on controls. It scrolls as it needs to, and puts everything back when it goes.
+class Probe {
+public:
+    explicit Probe(World& world) : _world(world) {}
+    ~Probe() { ScrollBack(); }
+    Probe(const Probe&) = delete;
+    Probe& operator=(const Probe&) = delete;
+
+    std::optional<Vec2> Try(Object& control) {
+        _obstacle = nullptr;
+        if (control.Get<PointerHandler>() == nullptr || !control.IsInView() || !Pointer::IsUsable(control)) {
+            return std::nullopt;
+        }
+        ScrollTo(control);
+        const Rect part = VisiblePart(control);
+        if (part.IsEmpty()) {
+            return std::nullopt;
+        }
+        for (const Vec2 aim : kAims) {
+            const Vec2 point = part.min + part.Size() * aim;
+            Object* hit = _drawList.HitTest(point);
+            if (Pointer::ControlOf(hit) == &control) {
+                return point;
+            }
+            _obstacle = _obstacle != nullptr ? _obstacle : hit;
+        }
+        return std::nullopt;
+    }
+
+    /// Why the latest try, which was for this control, failed.
+    std::string Excuse(const Object& control) const {
+        if (!control.IsInView()) {
+            return "is hidden";
+        }
+        if (control.Get<PointerHandler>() == nullptr) {
+            return "is not a control";
+        }
+        if (!Pointer::IsUsable(control)) {
+            return "is unusable";
+        }
+        return _obstacle != nullptr ? "is covered by " + _obstacle->Address() : "is off the screen";
+    }
+
+    void KeepScrolling() { _scrolled.clear(); }
+
+private:
+    using Positions = std::vector<std::pair<const ScrollView*, Vec2>>;
+
+    void ScrollTo(const Object& control) {
+        ScrollBack();
+        Positions moved;
+        for (Object* above = control.Parent(); above != nullptr; above = above->Parent()) {
+            if (auto* view = above->Get<ScrollView>()) {
+                const ScrollView::Motion before = view->GetMotion();
+                _scrolled.emplace_back(view, before);
+                view->Reveal(control);
+                if (view->Content().LocalPosition() != before.position) {
+                    moved.emplace_back(view, view->Content().LocalPosition());
+                }
+            }
+        }
+        // The cells of a row need the same scrolling, so they share one pass over the scene.
+        if (_collectedAt != moved) {
+            _drawList.Collect(_world);
+            _collectedAt = std::move(moved);
+        }
+    }
+
+    void ScrollBack() {
+        for (const auto& [view, motion] : std::exchange(_scrolled, {})) {
+            view->SetMotion(motion);
+        }
+    }
+
+    World& _world;
+    std::vector<std::pair<ScrollView*, ScrollView::Motion>> _scrolled;
+    DrawList _drawList;
+    std::optional<Positions> _collectedAt;
+    const Object* _obstacle = nullptr;
+};
+
+} // namespace
+
+std::vector<Object*> Inspector::Matches(std::string_view address) const {
+    _world.SettleLayouts();
+    std::vector<Object*> matches;
+    _world.Root().Search([&](const Object& object) {
+        if (NameFits(object.name, address) && object.Address() == address) {
+            matches.push_back(const_cast<Object*>(&object));
+        }
+        return false;
+    });
+    std::ranges::stable_sort(matches, {},
+                             [](const Object* object) { return std::pair(!IsOnScreen(*object), !object->IsInView()); });
+    return matches;
+}
+
+Object& Inspector::Find(std::string_view address) const {
+    const std::vector<Object*> matches = Matches(address);
+    if (matches.empty()) {
+        ThrowUnknown(address);
+    }
+    return *matches.front();
+}
+
+bool Inspector::IsShown(std::string_view address) const {
+    return std::ranges::any_of(Matches(address), &Object::IsInView);
+}
+
+std::string Inspector::Text(std::string_view address) const {
+    if (const std::vector<std::string> texts = Texts(address); !texts.empty()) {
+        return texts.front();
+    }
+    const Object& object = Find(address);
+    const std::vector<Label*> labels = AllInView<Label>(object);
+    if (labels.empty()) {
+        throw Error(fmt::format("{} {}", address, object.IsInView() ? "shows no label" : "is hidden"));
+    }
+    return labels.front()->Text();
+}
+
+std::vector<std::string> Inspector::Texts(std::string_view address) const {
+    std::vector<std::string> texts;
+    for (const Object* object : Matches(address)) {
+        if (const auto* label = object->Get<Label>(); label != nullptr && object->IsInView()) {
+            texts.push_back(label->Text());
+        }
+    }
+    return texts;
+}
+
+bool Inspector::CanTap(std::string_view address) const {
+    Probe probe(_world);
+    return std::ranges::any_of(Matches(address), [&](Object* object) { return probe.Try(*object).has_value(); });
+}
+
+Vec2 Inspector::Reach(std::string_view address) const {
+    Probe probe(_world);
+    std::string excuse;
+    for (Object* object : Matches(address)) {
+        if (const std::optional<Vec2> point = probe.Try(*object)) {
+            probe.KeepScrolling();
+            return *point;
+        }
+        if (excuse.empty() || (object->IsInView() && object->Get<PointerHandler>() != nullptr)) {
+            excuse = probe.Excuse(*object);
+        }
+    }
+    if (excuse.empty()) {
+        ThrowUnknown(address);
+    }
+    throw Error(fmt::format("{} {}", address, excuse));
+}
+
+View Inspector::Look() const {
+    return {
+        .time = _world.Time(), .controls = Controls(), .labels = Labels(), .units = Units(), .spotlight = Spotlight()};
+}
+
+std::vector<std::string> Inspector::Controls() const {
+    Probe probe(_world);
+    std::vector<std::string> controls;
+    std::set<std::string> listed;
+    for (const PointerHandler* handler : AllInView<PointerHandler>(_world.Root())) {
+        if (probe.Try(handler->Owner())) {
+            if (std::string address = handler->Owner().Address(); listed.insert(address).second) {
+                controls.push_back(std::move(address));
+            }
+        }
+    }
+    return controls;
+}
+
+std::map<std::string, std::string> Inspector::Labels() const {
+    std::map<std::string, std::string> labels;
+    for (const Label* label : AllInView<Label>(_world.Root())) {
+        if (!label->Text().empty() && IsOnScreen(label->Owner())) {
+            labels.emplace(label->Owner().Address(), label->Text());
+        }
+    }
+    return labels;
+}
+
+std::vector<UnitView> Inspector::Units() const {
+    std::vector<UnitView> units;
+    for (const game::Unit* unit : AllInView<game::Unit>(_world.Root())) {
+        const Vec2 position = unit->Owner().WorldPosition();
+        units.push_back({.kind = std::string(unit->KindName()),
+                         .x = position.x,
+                         .y = position.y,
+                         .state = std::string(unit->StateName()),
+                         .health = unit->CurrentHealth()});
+    }
+    return units;
+}
+
+std::optional<std::string> Inspector::Spotlight() const {
+    for (const ClickFilter* filter : AllInView<ClickFilter>(_world.Root())) {
+        if (const Object* target = filter->mask.Target()) {
+            const std::vector<PointerHandler*> controls = AllInView<PointerHandler>(*target);
+            return (controls.empty() ? *target : controls.front()->Owner()).Address();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace playtest

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/World.h"
+#include "playtest/View.h"
+
+namespace playtest {
+
+/// Reads a scene by the addresses of its objects. Where several share an address, the one in view is meant.
+class Inspector {
+public:
+    explicit Inspector(engine::World& world) : _world(world) {}
+
+    /// Also finds what is hidden; an error when nothing has the address.
+    engine::Object& Find(std::string_view address) const;
+    /// In view, though perhaps covered or scrolled away. False when nothing has the address.
+    bool IsShown(std::string_view address) const;
+    /// The text of a label, or of the first label in an object such as a button. An error when it is hidden.
+    std::string Text(std::string_view address) const;
+    /// The texts of all the shown labels that share an address, such as floating numbers.
+    std::vector<std::string> Texts(std::string_view address) const;
+
+    bool CanTap(std::string_view address) const;
+    /// Scrolls a control into view and answers a screen position at which a press lands on it. An error says why there
+    /// is none, and then nothing has been scrolled.
+    engine::Vec2 Reach(std::string_view address) const;
+
+    View Look() const;
+    std::vector<std::string> Controls() const;
+    std::map<std::string, std::string> Labels() const;
+    std::vector<UnitView> Units() const;
+    std::optional<std::string> Spotlight() const;
+
+private:
+    /// Those on the screen come first, then those in view, then the hidden ones.
+    std::vector<engine::Object*> Matches(std::string_view address) const;
+
+    engine::World& _world;
+};
+
+} // namespace playtest
