@@ -91,7 +91,7 @@ Driver::~Driver() = default;
 
 void Driver::FinishStartUp() {
     Step();
-    const auto& startUp = dynamic_cast<game::SQLiteDataBase&>(game::SaveStore::Instance());
+    const auto& startUp = game::SQLiteDataBase::Instance();
     WaitUntil([&] { return startUp.State() != game::StartupState::Running; });
 }
 

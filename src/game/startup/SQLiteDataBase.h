@@ -21,6 +21,7 @@ public:
     };
     explicit SQLiteDataBase(Links links);
 
+    static SQLiteDataBase& Instance() { return dynamic_cast<SQLiteDataBase&>(SaveStore::Instance()); }
     StartupState State() const { return _state; }
 
     Signal<> onSucceeded;

@@ -42,12 +42,6 @@ void CheckRows(const char* table, const std::vector<Record>& records, const Chec
     }
 }
 
-void RequireTable(bool condition, std::string_view table, std::string_view fault) {
-    if (!condition) {
-        throw DataError(kDatabaseName, fmt::format("table {} {}", table, fault));
-    }
-}
-
 void CheckBattle(const DataMapSpawnEnemyInitializer& tables) {
     const auto& enemies = tables.EnemyInformationData.ListEnemyInformationModelData;
     const auto& waves = tables.WaveSpawnEnemyData.ListWaveSpawnEnemyModelData;

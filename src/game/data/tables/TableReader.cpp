@@ -25,6 +25,12 @@ DataError Unreadable(const SQLite::Exception& error, const std::string& table) {
 
 } // namespace
 
+void RequireTable(bool condition, std::string_view table, std::string_view fault, Place place) {
+    if (!condition) {
+        throw DataError(kDatabaseName, fmt::format("table {} {}", table, fault), place);
+    }
+}
+
 TableReader::TableReader(const std::string& connectionString, std::string table, Trace trace)
     : _table(std::move(table)) {
     if (!connectionString.starts_with(kConnectionPrefix)) {
@@ -73,12 +79,6 @@ std::string TableReader::Text(int column) const {
         RefuseCell(column, "holds no text");
     }
     return cell.getString();
-}
-
-void TableReader::Require(bool condition, std::string_view fault, Place place) const {
-    if (!condition) {
-        throw DataError(kDatabaseName, fmt::format("table {} {}", _table, fault), place);
-    }
 }
 
 SQLite::Column TableReader::Cell(int column) const {

@@ -18,6 +18,9 @@ inline constexpr std::string_view kDatabaseName = "KT9.db";
 /// A connection string is this followed by the file's path, with nothing escaped.
 inline constexpr std::string_view kConnectionPrefix = "URI=file:";
 
+/// Refuses a table as a whole: "has no rows".
+void RequireTable(bool condition, std::string_view table, std::string_view fault, Place place = Place::Here());
+
 /// Steps through one game table on a read-only connection of its own. Columns count from 0. Whatever is wrong with the
 /// database is an error that names it, the table and the cell.
 class TableReader {
@@ -34,8 +37,9 @@ public:
     float Real(int column) const;
     std::string Text(int column) const;
 
-    /// Refuses the table as a whole: "has no rows".
-    void Require(bool condition, std::string_view fault, Place place = Place::Here()) const;
+    void Require(bool condition, std::string_view fault, Place place = Place::Here()) const {
+        RequireTable(condition, _table, fault, place);
+    }
 
 private:
     SQLite::Column Cell(int column) const;
