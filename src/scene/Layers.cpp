@@ -27,6 +27,7 @@ Layers::Layers(World& world)
       notices(screen.AddChild("Notices", kit::Fill())),
       tutorial(screen.AddChild("TutorialLayer", kit::Fill())),
       reward(screen.AddChild("RewardLayer", kit::Fill())),
+      gems(screen.AddChild("GemLayer", kit::Fill())),
       failure(screen.AddChild("FailureLayer", kit::Fill())) {
     units.sortsChildrenByHeight = true;
     camera.Add<Camera>(kit::kPixelsPerUnit);

@@ -39,6 +39,8 @@ struct Layers {
     Object& notices;
     Object& tutorial;
     Object& reward;
+    /// Gems on their way from the reward popup to the top bar.
+    Object& gems;
     Object& failure;
 };
 

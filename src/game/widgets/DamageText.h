@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/core/Core.h"
+
+namespace game {
+
+/// A pooled floating number: it rises and slows, swells and shrinks, fades and hides itself.
+class DamageText : public Component {
+public:
+    static constexpr const char* kPoolTag = "TextDamage";
+
+    struct Links {
+        Label& textDamage;
+    };
+    explicit DamageText(Links links) : _links(links) {}
+
+    void SetUp(float damage);
+    /// A number that is reused in flight keeps its running timer.
+    void SetUpProperty(float oriScale, Color color);
+
+private:
+    static constexpr float kDisappearTimerMax = 1;
+
+    void OnFrame() override;
+
+    Links _links;
+    float _disappearTimer = kDisappearTimerMax;
+    float _upwardSpeed = 1;
+};
+
+/// Sends a number up from a unit. It hangs on the unit's parent, so it neither follows the unit nor dies with it.
+void ShowFloatingNumber(const Object& unit, float amount, Color color);
+
+} // namespace game
