@@ -1,0 +1,9 @@
+#pragma once
+
+#include "scene/Layers.h"
+
+namespace scene {
+
+void BuildRewardPopup(const Layers& layers);
+
+} // namespace scene
