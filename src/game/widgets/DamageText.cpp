@@ -1,0 +1,59 @@
+#include "game/widgets/DamageText.h"
+
+#include "engine/widgets/Label.h"
+#include "game/core/Text.h"
+#include "game/widgets/ObjectPooler.h"
+
+namespace game {
+namespace {
+
+constexpr float kStartScale = 0.5F;
+constexpr float kStartSpeed = 3;
+constexpr float kDrag = 8;
+constexpr float kFadePerSecond = 3;
+
+} // namespace
+
+void DamageText::SetUp(float damage) {
+    _links.textDamage.SetText(text::General(damage));
+}
+
+void DamageText::SetUpProperty(float oriScale, Color color) {
+    Owner().SetScale(oriScale);
+    _links.textDamage.SetColor(color);
+    _upwardSpeed = kStartSpeed;
+}
+
+void DamageText::OnFrame() {
+    const float frameTime = FrameTime();
+    Object& number = Owner();
+    number.SetLocalPosition(number.LocalPosition() + Vec2(0, _upwardSpeed * frameTime));
+    _upwardSpeed -= _upwardSpeed * kDrag * frameTime;
+    number.SetScale(number.Scale() + (_disappearTimer > kDisappearTimerMax / 2 ? frameTime : -frameTime));
+
+    _disappearTimer -= frameTime;
+    if (_disappearTimer >= 0) {
+        return;
+    }
+    Color color = _links.textDamage.GetColor();
+    color.a -= kFadePerSecond * frameTime;
+    if (color.a < 0) {
+        color.a = 1;
+        number.SetScale(1);
+        _disappearTimer = kDisappearTimerMax;
+        _upwardSpeed = 1;
+        number.SetActive(false);
+    }
+    _links.textDamage.SetColor(color);
+}
+
+void ShowFloatingNumber(const Object& unit, float amount, Color color) {
+    if (Object* object =
+            ObjectPooler::Instance().SpawnFromPool(DamageText::kPoolTag, unit.WorldPosition(), *unit.Parent())) {
+        auto& number = object->Require<DamageText>();
+        number.SetUp(amount);
+        number.SetUpProperty(kStartScale, color);
+    }
+}
+
+} // namespace game
