@@ -1,5 +1,6 @@
 #include "scene/widgets/RewardPopup.h"
 
+#include "engine/Camera.h"
 #include "game/widgets/ButtonScaler.h"
 #include "game/widgets/RewardDetailShop.h"
 #include "scene/widgets/ItemCell.h"
