@@ -3,11 +3,14 @@
 #include "game/data/tables/BattleTables.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/startup/AnalyticsInit.h"
+#include "game/startup/GameInitializerData.h"
 #include "game/startup/SQLiteDataBase.h"
 #include "game/widgets/AudioManager.h"
 #include "scene/FailureScreen.h"
 #include "scene/Layers.h"
 #include "scene/battle/Backgrounds.h"
+#include "scene/home/TopBar.h"
+#include "scene/profile/Profile.h"
 
 namespace scene {
 namespace {
@@ -24,6 +27,8 @@ void BuildStartUp(const Layers& layers, const Settings& settings) {
     layers.managers.Add<DataMapSpawnEnemyInitializer>();
     layers.managers.Add<DataUpgradeAbilityInitializer>();
     layers.managers.Add<DataItemInitializer>();
+    layers.managers.Add<ItemFactory>(ItemSprites());
+    layers.managers.Add<GameInitializerData>();
     layers.managers.Add<AnalyticsInit>();
     BuildFailureScreen(layers, layers.managers.Add<SQLiteDataBase>({.tables = settings.tables}));
 }
@@ -35,6 +40,7 @@ void BuildScene(World& world, const Settings& settings) {
         const Layers layers(world);
         BuildSounds(layers);
         BuildBackgrounds(layers);
+        BuildTopBar(layers);
         kit::Figure(kit::Pixels(layers.units, {0, -0.65F}), "hero");
         BuildStartUp(layers, settings);
     });

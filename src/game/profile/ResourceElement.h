@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/core/Core.h"
-#include "game/core/Enums.h"
 
 namespace game {
 
@@ -10,7 +9,6 @@ struct ResourceElement {
     /// Adds to the amount and redraws it.
     void SetTMP(float quantity);
 
-    TypeResource type{};
     /// Empty for a currency that no bar shows.
     Ref<Label> resourceText{};
     float quantityResource = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Signal.h"
+#include "game/core/Enums.h"
 #include "game/core/SingleInstance.h"
 #include "game/data/saves/SaveRecords.h"
 #include "game/profile/ResourceElement.h"

@@ -8,6 +8,7 @@
 #include "game/data/tables/CheckTables.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/data/tables/TableReader.h"
+#include "game/startup/GameInitializerData.h"
 
 #include <algorithm>
 
@@ -125,6 +126,7 @@ void SQLiteDataBase::Initialize() {
     DataMapSpawnEnemyInitializer::Instance().InitDataOnStart(_connectionString);
     DataItemInitializer::Instance().InitDataOnStart(_connectionString);
     CheckTables(drops);
+    GameInitializerData::Instance().InitDataOnAwake(_connectionString);
 }
 
 void SQLiteDataBase::Commit() {
