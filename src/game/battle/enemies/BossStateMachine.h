@@ -1,12 +1,9 @@
 #pragma once
 
+#include "game/battle/enemies/AttackDrivers.h"
 #include "game/battle/enemies/EnemyMachine.h"
 
 namespace game {
-
-class BossSlashState;
-
-enum class BossStateKey { ShowUp, Idle, Walk, Blink, Dodge, Slash, Lava, Hurt, Die };
 
 /// The boss, who slashes, drops lava, blinks and dodges. It pays nothing but a point for the missions.
 class BossStateMachine final : public EnemyMachine<BossStateKey> {
@@ -23,7 +20,7 @@ private:
     void OnLeaveField() override;
     void ActiveDamageAtributeAnim(float damage) override;
 
-    BossSlashState* _slash = nullptr;
+    std::optional<CastSlashBoss> _slash;
 };
 
 } // namespace game

@@ -1,12 +1,9 @@
 #pragma once
 
 #include "game/battle/DebuffState.h"
+#include "game/battle/enemies/Tactics.h"
 #include "game/core/Core.h"
 #include "game/profile/ElementalAttributes.h"
-
-namespace engine {
-class Random;
-}
 
 namespace game {
 
@@ -23,7 +20,7 @@ struct EnemyContext {
     Object& target;
     Object& transform;
     PlayerStateMachine& hero;
-    Health health{0};
+    Health health{};
     DebuffState debuffState{};
     /// The damage of one strike or arrow.
     float attack = 0;
@@ -31,14 +28,14 @@ struct EnemyContext {
 
     float FrameTime() const { return transform.GetWorld().FrameTime(); }
     Random& GetRandom() const;
-    float HealthShare() const { return health.current / health.quantity; }
     float DistanceToHero() const { return Distance(transform.WorldPosition(), target.WorldPosition()); }
-    bool IsHeroAttacking() const;
+    Situation Survey() const;
     /// The point that far ahead of the hero, kept on the battlefield.
     Vec2 InFrontOfHero(float distance) const;
     /// A random step to either side of the hero, of `nearest` or more, and a little up or down.
     Vec2 DrawBlinkOffset(float nearest) const;
 
+    void SetTouchable(bool touchable) const;
     /// Turns to the hero unless he is within `deadBand` to either side.
     void FaceHero(ArtFacing art, float deadBand = 0) const;
     /// One frame's walk towards the hero.

@@ -9,7 +9,7 @@ namespace game {
 template <class EState>
 class EnemyMachine : public StateManager<EState>, public Enemy {
 public:
-    float CurrentHealth() const final { return Context().health.current; }
+    float CurrentHealth() const final { return Context().health.Current; }
 
 protected:
     using Enemy::Enemy;

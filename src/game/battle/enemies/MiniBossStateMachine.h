@@ -1,13 +1,9 @@
 #pragma once
 
+#include "game/battle/enemies/AttackDrivers.h"
 #include "game/battle/enemies/EnemyMachine.h"
 
 namespace game {
-
-class MiniBossChargeState;
-class MiniBossSmashState;
-
-enum class MiniBossStateKey { ShowUp, Idle, Smash, Charge, Walk, Run, Die };
 
 /// The brute, who smashes and charges along a bar laid on the floor. It pays nothing.
 class MiniBossStateMachine final : public EnemyMachine<MiniBossStateKey> {
@@ -23,8 +19,8 @@ private:
     void InitializeStates() override;
     void OnLeaveField() override;
 
-    MiniBossSmashState* _smash = nullptr;
-    MiniBossChargeState* _charge = nullptr;
+    std::optional<CastSmashMiniBoss> _smash;
+    std::optional<CastChargeMiniBoss> _charge;
 };
 
 } // namespace game

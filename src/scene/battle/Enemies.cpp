@@ -1,0 +1,57 @@
+#include "scene/battle/Enemies.h"
+
+#include "engine/physics/Collider.h"
+#include "game/battle/enemies/BossStateMachine.h"
+#include "game/battle/enemies/EnemyStateMachine.h"
+#include "game/battle/enemies/MiniBossStateMachine.h"
+#include "game/battle/enemies/RangeEnemyStateMachine.h"
+#include "scene/battle/Feedback.h"
+
+namespace scene {
+namespace {
+
+/// From a unit's position, which is the centre of a soldier's body.
+constexpr Vec2 kFeet{0, -0.35F};
+constexpr float kFootprintDepth = 0.3F;
+
+/// Lengths are in world units.
+struct Body {
+    const char* rig;
+    /// At most 1, or the hero would stop out of his own reach.
+    float footprintWidth;
+    float barHeight;
+    float barWidth;
+};
+
+template <class Machine>
+ObjectPooler::Pool EnemyPool(const std::string& tag, Body body) {
+    const auto build = [tag, body](Object& parent) -> Object& {
+        Object& unit = parent.AddChild(tag);
+        unit.tag = "Enemy";
+        auto& collider = unit.Add<Collider>();
+        collider.SetBox({body.footprintWidth, kFootprintDepth}, kFeet);
+        unit.Add<Machine>({
+            .collider = collider,
+            .animator = kit::Figure(kit::Pixels(unit, kFeet), body.rig),
+            .health = BuildHealthBar(unit, body.barHeight, body.barWidth, "ui/bar-red"),
+        });
+        return unit;
+    };
+    return {.tag = tag, .prefab = build};
+}
+
+} // namespace
+
+std::vector<ObjectPooler::Pool> EnemyPools() {
+    return {
+        EnemyPool<EnemyStateMachine>("Enemy",
+                                     {.rig = "bandit", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F}),
+        EnemyPool<RangeEnemyStateMachine>(
+            "ArrowEnemy", {.rig = "archer", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F}),
+        EnemyPool<MiniBossStateMachine>("MiniBoss",
+                                        {.rig = "brute", .footprintWidth = 0.9F, .barHeight = 1.55F, .barWidth = 1.1F}),
+        EnemyPool<BossStateMachine>("Boss", {.rig = "boss", .footprintWidth = 1, .barHeight = 1.92F, .barWidth = 1.4F}),
+    };
+}
+
+} // namespace scene
