@@ -27,7 +27,7 @@ public:
     /// For idle earnings and dungeons: no effect, no skill unlock and no mission progress, but always saved.
     void OnRewardExpMeditate(float expReward);
     /// Sends a kill's coins and experience orbs to the top bar.
-    void SpawnCoin(Vec2 position, float gold) const;
+    static void SpawnCoin(Vec2 position, float gold);
     void ClearAllEnemy() const;
 
 private:
