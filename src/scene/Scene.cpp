@@ -9,6 +9,9 @@
 #include "scene/FailureScreen.h"
 #include "scene/Layers.h"
 #include "scene/battle/Backgrounds.h"
+#include "scene/battle/Enemies.h"
+#include "scene/battle/Feedback.h"
+#include "scene/battle/Floor.h"
 #include "scene/home/TopBar.h"
 #include "scene/profile/Profile.h"
 
@@ -40,7 +43,10 @@ void BuildScene(World& world, const Settings& settings) {
         const Layers layers(world);
         BuildSounds(layers);
         BuildBackgrounds(layers);
-        BuildTopBar(layers);
+        const TopBar topBar = BuildTopBar(layers);
+        BuildFloor(layers);
+        BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
+                      EnemyPools());
         kit::Figure(kit::Pixels(layers.units, {0, -0.65F}), "hero");
         BuildStartUp(layers, settings);
     });
