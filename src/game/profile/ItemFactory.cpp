@@ -1,6 +1,7 @@
 #include "game/profile/ItemFactory.h"
 
 #include "game/data/tables/ItemTables.h"
+#include "game/data/tables/TableReader.h"
 #include "game/profile/Ranks.h"
 
 namespace game {
@@ -32,6 +33,10 @@ ItemDataJson MakeRecord(int index, RankItem rank, int level, int maxLevel, ItemS
             .MaxLevel = maxLevel};
 }
 
+TypeItem KindOf(TablePair kindAndIcon) {
+    return static_cast<TypeItem>(static_cast<int>(kindAndIcon.Key));
+}
+
 const std::vector<float>& BonusesByLevel(TypeItem kind, RankItem rank) {
     const DataItemInitializer& tables = DataItemInitializer::Instance();
     const std::array byKind = {&tables.DataWeaponAbility, &tables.DataNecklaceAbility, &tables.DataGloveAbility,
@@ -54,6 +59,14 @@ ItemUnlockAbility GetAbilityByRankData(const std::vector<TablePair>& row) {
 
 ItemFactory::ItemFactory(Links links) : _sprites(std::move(links)) {}
 
+void ItemFactory::CheckIcons() const {
+    for (const TablePair row : DataItemInitializer::Instance().DataSystemTypeItem.SystemTypeItem) {
+        const auto icon = static_cast<int>(row.Value);
+        RequireTable(icon <= std::ssize(_sprites.dictionaryIconItem.at(KindOf(row))), "SystemItemType",
+                     fmt::format("refers to icon {}, which does not exist", icon));
+    }
+}
+
 ItemPtr ItemFactory::InitItemInformation(int index, RankItem rankItem, int level, ItemState itemState) const {
     return InitItemInformationFromJsonData(MakeRecord(index, rankItem, level, MaxLevelInRank(rankItem), itemState));
 }
@@ -70,7 +83,7 @@ ItemPtr ItemFactory::InitItemInformationFromJsonData(const ItemDataJson& itemDat
     RequireBetween("rank", itemDataJson.Rank, 1, kRankCount);
 
     const TablePair kindAndIcon = At(kinds, itemDataJson.IdType - 1);
-    const auto kind = static_cast<TypeItem>(static_cast<int>(kindAndIcon.Key));
+    const auto kind = KindOf(kindAndIcon);
     const auto rank = static_cast<RankItem>(itemDataJson.Rank);
     RequireBetween("highest level", itemDataJson.MaxLevel, 0, std::ssize(BonusesByLevel(kind, rank)) - 1);
     RequireBetween("level", itemDataJson.Level, 0, itemDataJson.MaxLevel);

@@ -20,6 +20,9 @@ public:
     };
     explicit ItemFactory(Links links);
 
+    /// Refuses item tables that name an icon which the game does not have.
+    void CheckIcons() const;
+
     /// `index` is a position in the item table.
     ItemPtr InitItemInformation(int index, RankItem rankItem, int level = 0,
                                 ItemState itemState = ItemState::Equip) const;

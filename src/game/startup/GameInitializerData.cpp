@@ -1,6 +1,7 @@
 #include "game/startup/GameInitializerData.h"
 
 #include "game/data/tables/ItemTables.h"
+#include "game/profile/ItemFactory.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void GameInitializerData::InitializeAllPropertiesForPlayer() {
 
 void GameInitializerData::InitializeAllItemInformation(const std::string& connectString) {
     DataItemInitializer::Instance().InitDataOnStart(connectString);
+    ItemFactory::Instance().CheckIcons();
     LoadInventory();
 }
 

@@ -178,6 +178,7 @@ TEST_F(StartupTest, ABadTableFailsAndIsNamed) {
         {"UPDATE ItemInformation SET IDUnlockAbility = 0.5", "refers to unlock row 0.5"},
         {"UPDATE SystemItemType SET Kind = 6", "refers to kind 6"},
         {"UPDATE SystemItemType SET Icon = 0", "refers to icon 0"},
+        {"UPDATE SystemItemType SET Icon = 5", "refers to icon 5"},
         {"UPDATE UnlockAbilityByRank SET Good = (SELECT count(*) FROM AbilityTypeItem)", "row 1 refers to ability"},
         {"UPDATE AbilityTypeItem SET Kind = 11", "refers to ability kind 11"},
     };
