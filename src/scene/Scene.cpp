@@ -14,6 +14,7 @@
 #include "scene/battle/Floor.h"
 #include "scene/home/TopBar.h"
 #include "scene/profile/Profile.h"
+#include "scene/widgets/RewardPopup.h"
 
 namespace scene {
 namespace {
@@ -48,6 +49,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
                       EnemyPools());
         kit::Figure(kit::Pixels(layers.units, {0, -0.65F}), "hero");
+        BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });
 }
