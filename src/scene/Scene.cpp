@@ -12,6 +12,7 @@
 #include "scene/battle/Enemies.h"
 #include "scene/battle/Feedback.h"
 #include "scene/battle/Floor.h"
+#include "scene/battle/Hero.h"
 #include "scene/home/TopBar.h"
 #include "scene/profile/Profile.h"
 #include "scene/widgets/RewardPopup.h"
@@ -48,7 +49,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildFloor(layers);
         BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
                       EnemyPools());
-        kit::Figure(kit::Pixels(layers.units, {0, -0.65F}), "hero");
+        BuildHero(layers);
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });
