@@ -13,6 +13,8 @@
 #include "scene/battle/Feedback.h"
 #include "scene/battle/Floor.h"
 #include "scene/battle/Hero.h"
+#include "scene/equipment/CharacterScreen.h"
+#include "scene/home/AbilityCards.h"
 #include "scene/home/TopBar.h"
 #include "scene/profile/Profile.h"
 #include "scene/widgets/RewardPopup.h"
@@ -50,6 +52,8 @@ void BuildScene(World& world, const Settings& settings) {
         BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
                       EnemyPools());
         BuildHero(layers);
+        BuildAbilityCards(layers);
+        BuildCharacterScreen(layers, BuildStatChip(layers));
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });

@@ -1,24 +1,36 @@
 #include "game/startup/GameInitializerData.h"
 
+#include "game/battle/hero/SkillVisualController.h"
+#include "game/battle/hero/StickSkill.h"
 #include "game/data/tables/ItemTables.h"
+#include "game/equipment/ItemPlayerEquip.h"
+#include "game/equipment/UpgradeAbilityPopupManager.h"
 #include "game/profile/ItemFactory.h"
 
 namespace game {
 
 void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
+    InitSkillControllerForPlayer();
     InitializeAllPropertiesForPlayer();
+    ItemPlayerEquip::Instance().SetUpOnStart(TypeItemInformation);
     InitializeAllItemInformation(connectString);
     InitializeAllItemObject();
 }
 
+void GameInitializerData::InitSkillControllerForPlayer() {
+    SkillVisualController::Instance().InitAllSkill(MakeHeroSkills(GetWorld()));
+}
+
 void GameInitializerData::InitializeAllPropertiesForPlayer() {
     LoadPlayerInformation();
+    UpgradeAbilityPopupManager::Instance().InitailizeOnStart(*this, SkillVisualController::Instance());
 }
 
 void GameInitializerData::InitializeAllItemInformation(const std::string& connectString) {
     DataItemInitializer::Instance().InitDataOnStart(connectString);
     ItemFactory::Instance().CheckIcons();
     LoadInventory();
+    ItemPlayerEquip::Instance().SetUpAfterInitializeItem();
 }
 
 } // namespace game
