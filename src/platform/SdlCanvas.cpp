@@ -13,6 +13,7 @@ using engine::Affine;
 using engine::Color;
 using engine::Rect;
 using engine::Vec2;
+using engine::Vertex;
 
 namespace {
 
@@ -39,6 +40,20 @@ bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
     return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// The software renderer multiplies a triangle's area by its texel coordinates in 32 bits, and reads outside the
+/// texture when that overflows. Upright rectangles it copies by another way.
+bool IsLargeAndTurned(Vec2 a, Vec2 b, Vec2 c, float scale) {
+    constexpr float kLargestArea = 256 * 128;
+    const Vec2 side = (b - a) * scale;
+    const Vec2 otherSide = (c - a) * scale;
+    const bool hasLevelSide = a.y == b.y || b.y == c.y || c.y == a.y;
+    return !hasLevelSide && std::abs(side.x * otherSide.y - side.y * otherSide.x) / 2 > kLargestArea;
+}
+
+Vertex Midpoint(const Vertex& from, const Vertex& to) {
+    return {(from.position + to.position) / 2.F, (from.uv + to.uv) / 2.F};
 }
 
 SDL_Color ToBytes(Color color) {
@@ -113,9 +128,26 @@ void SdlCanvas::DrawTriangles(const engine::SpriteInfo* sprite, std::span<const 
         }
         Use(texture.handle.get(), tint.a != SDL_ALPHA_OPAQUE || !texture.isOpaque);
     }
-    for (const engine::Vertex& vertex : vertices) {
+    for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
+        AddTriangle(vertices[first], vertices[first + 1], vertices[first + 2], tint);
+    }
+}
+
+void SdlCanvas::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, SDL_Color color) {
+    if (_isSoftware && _batchTexture != nullptr &&
+        IsLargeAndTurned(a.position, b.position, c.position, _letterbox.Scale())) {
+        const Vertex ab = Midpoint(a, b);
+        const Vertex bc = Midpoint(b, c);
+        const Vertex ca = Midpoint(c, a);
+        AddTriangle(a, ab, ca, color);
+        AddTriangle(ab, b, bc, color);
+        AddTriangle(ca, bc, c, color);
+        AddTriangle(ab, bc, ca, color);
+        return;
+    }
+    for (const Vertex& vertex : {a, b, c}) {
         // SDL refuses a whole batch over one texture coordinate that rounding has put out of range.
-        AddVertex(_letterbox.ToSurface(vertex.position), glm::clamp(vertex.uv, 0.F, 1.F), tint);
+        AddVertex(_letterbox.ToSurface(vertex.position), glm::clamp(vertex.uv, 0.F, 1.F), color);
     }
 }
 

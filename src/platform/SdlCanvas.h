@@ -36,6 +36,7 @@ private:
     int LevelOfDetail(const engine::SpriteInfo& sprite, float scale) const;
     Lettering ChooseLettering(const engine::GlyphRun& run) const;
     void AddGlyph(char32_t character, engine::Vec2 pen, const Lettering& lettering, engine::Color color);
+    void AddTriangle(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c, SDL_Color color);
     void AddVertex(engine::Vec2 position, engine::Vec2 uv, SDL_Color color);
     void Use(SDL_Texture* texture, bool blends);
     void Flush();

@@ -64,6 +64,25 @@ TEST_F(ScreenshotTest, ClipsAndLeavesNoSeamBetweenPiecesAtFractionsOfAPixel) {
     EXPECT_EQ(RgbAt(shot, 199, 50), 0x3A1F16);
 }
 
+TEST_F(ScreenshotTest, AHugeTurnedSpriteIsReadFromInsideItsTexture) {
+    const Bitmap white(1024, 1024);
+    for (int y = 0; y < 1024; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            white.At(x, y) = {255, 255, 255, 255};
+        }
+    }
+    std::filesystem::create_directory(folder.Path() + "/art");
+    white.Save(folder.Path() + "/art/white.png");
+    const engine::SpriteInfo sprite{.name = "white", .box = {{0, 0}, {1024, 1024}}};
+    const std::array<engine::Vertex, 3> turned{{{{-900, 100}, {0, 0}}, {{2000, -200}, {1, 0}}, {{600, 2400}, {1, 1}}}};
+
+    const Bitmap shot = Take([&](Canvas& canvas) { canvas.DrawTriangles(&sprite, turned, kRed, 2); });
+
+    for (int y = 100; y < 900; ++y) {
+        ASSERT_EQ(RgbAt(shot, 270, y), 0xFF0000) << y;
+    }
+}
+
 TEST_F(ScreenshotTest, AFineWhitePatternDrawnSmallIsEvenAndStaysWhite) {
     const Bitmap stripes(32, 32);
     for (int y = 0; y < 32; ++y) {
