@@ -13,6 +13,7 @@
 #include "scene/battle/Feedback.h"
 #include "scene/battle/Floor.h"
 #include "scene/battle/Hero.h"
+#include "scene/battle/Waves.h"
 #include "scene/equipment/CharacterScreen.h"
 #include "scene/home/AbilityCards.h"
 #include "scene/home/TopBar.h"
@@ -51,7 +52,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildFloor(layers);
         BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
                       EnemyPools());
-        BuildHero(layers);
+        BuildWaves(layers, topBar, BuildHero(layers));
         BuildAbilityCards(layers);
         BuildCharacterScreen(layers, BuildStatChip(layers));
         BuildRewardPopup(layers);

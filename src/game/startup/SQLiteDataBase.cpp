@@ -4,6 +4,8 @@
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "engine/device/Services.h"
+#include "game/battle/waves/ItemDropManager.h"
+#include "game/battle/waves/SpawnEnemyManager.h"
 #include "game/data/tables/BattleTables.h"
 #include "game/data/tables/CheckTables.h"
 #include "game/data/tables/ItemTables.h"
@@ -120,13 +122,13 @@ Routine SQLiteDataBase::CompareChecksumsAsync(std::string filePath1, std::string
 }
 
 void SQLiteDataBase::Initialize() {
-    DataItemDrop drops;
-    drops.GetDataFromTable(_connectionString);
+    ItemDropManager::Instance().InitDataOnStart(_connectionString);
     DataUpgradeAbilityInitializer::Instance().InitDataOnStart(_connectionString);
     DataMapSpawnEnemyInitializer::Instance().InitDataOnStart(_connectionString);
     DataItemInitializer::Instance().InitDataOnStart(_connectionString);
-    CheckTables(drops);
+    CheckTables(ItemDropManager::Instance().DataItemDrop);
     GameInitializerData::Instance().InitDataOnAwake(_connectionString);
+    SpawnEnemyManager::Instance().InitByData();
 }
 
 void SQLiteDataBase::Commit() {
