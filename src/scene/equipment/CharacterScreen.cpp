@@ -18,7 +18,7 @@ void BuildHall(Object& content) {
     Object& backdrop = Solid(content, Fill(0, 160, 0, 0), Color::Hex(0x96603A)).Owner();
     backdrop.isOpaque = true;
     Object& hall = Picture(backdrop, Top(0, 430, 1080, 860), "rooms/hall").Owner();
-    Figure(hall, "hero", TopLeft(528, 570, 0, 0)).Owner().SetScale(1.7F);
+    Figure(hall, "hero", TopLeft(528, 570, 0, 0)).Owner().SetScale(1.58F);
 }
 
 ItemPlayerEquip::Slots BuildSlots(Object& content) {
@@ -27,9 +27,9 @@ ItemPlayerEquip::Slots BuildSlots(Object& content) {
         const Anchors place = Top(type < kSlotsInColumn ? -416 : 416,
                                   310 + 194 * static_cast<float>(type % kSlotsInColumn), kItemCellSize, kItemCellSize);
         // Smaller than the cell, so that it does not show round a pressed one.
-        Object& socket = Picture(content, place, "items/frame-empty").Owner();
+        Object& socket = Picture(content, place, "abilities/socket").Owner();
         socket.SetScale(0.9F);
-        Picture(socket, Centre(0, 0, 104, 104), At(kGhosts, type)).Owner().opacity = 0.45F;
+        Picture(socket, Centre(0, 0, 104, 104), At(kGhosts, type)).Owner().opacity = 0.4F;
 
         ItemObject& cell = BuildItemCell(content, "Slot" + std::to_string(type), place);
         cell.Owner().SetActive(false);
