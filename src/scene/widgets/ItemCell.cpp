@@ -8,8 +8,8 @@ namespace {
 
 using namespace kit;
 
-constexpr Anchors kIconOverPlate = Fill(28, 15, 28, 41);
-constexpr Anchors kPlate{{0, 0}, {1, 0}, {7, 9}, {-7, 43}};
+constexpr Anchors kIconOverPlate = Fill(28, 14, 28, 44);
+constexpr Anchors kPlate{{0, 0}, {1, 0}, {7, 15}, {-7, 47}};
 
 /// Swells its object into place, and unlike `SpringUp` costs nothing afterwards: tiles come in hundreds.
 class Arrival : public Component {
