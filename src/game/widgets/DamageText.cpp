@@ -12,6 +12,10 @@ constexpr float kStartSpeed = 3;
 constexpr float kDrag = 8;
 constexpr float kFadePerSecond = 3;
 
+bool IsBright(Color color) {
+    return 0.3F * color.r + 0.59F * color.g + 0.11F * color.b > 0.5F;
+}
+
 } // namespace
 
 void DamageText::SetUp(float damage) {
@@ -20,7 +24,10 @@ void DamageText::SetUp(float damage) {
 
 void DamageText::SetUpProperty(float oriScale, Color color) {
     Owner().SetScale(oriScale);
-    _links.textDamage.SetColor(color);
+    TextStyle style = _links.textDamage.Style();
+    style.color = color;
+    style.outlineColor = IsBright(color) ? _links.darkOutline : _links.paleOutline;
+    _links.textDamage.SetStyle(style);
     _upwardSpeed = kStartSpeed;
 }
 

@@ -11,6 +11,9 @@ public:
 
     struct Links {
         Label& textDamage;
+        /// A number gets whichever outline stands out more from its own colour.
+        Color darkOutline;
+        Color paleOutline;
     };
     explicit DamageText(Links links) : _links(links) {}
 

@@ -18,7 +18,7 @@ constexpr int kGems = 8;
 
 /// Pixels from a unit's position, at full scale. Numbers that follow each other take different places, so that those
 /// of one hit can all be read.
-constexpr std::array<Vec2, 4> kNumberPlaces{{{-56, -130}, {64, -205}, {-64, -205}, {56, -130}}};
+constexpr std::array<Vec2, 4> kNumberPlaces{{{-60, -200}, {68, -280}, {-68, -280}, {60, -200}}};
 static_assert(kNumbers % kNumberPlaces.size() == 0);
 
 /// Pixels from the screen's centre: over the hero's head, so that the pickups do not hide his face.
@@ -33,7 +33,9 @@ Template<Object> Number() {
         number.layer = kNumberLayer;
         number.Add<DamageText>({
             .textDamage =
-                kit::Text(kit::Pixels(number), "Amount", kit::Centre(place.x, place.y, 0, 0), theme::White(80)),
+                kit::Text(kit::Pixels(number), "Amount", kit::Centre(place.x, place.y, 0, 0), theme::White(88)),
+            .darkOutline = theme::Ink,
+            .paleOutline = theme::Cream,
         });
         return number;
     };

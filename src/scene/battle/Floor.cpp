@@ -1,5 +1,6 @@
 #include "scene/battle/Floor.h"
 
+#include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/telegraphs/ArrowAttackArea.h"
 #include "game/battle/telegraphs/EllipseAttackArea.h"
@@ -21,6 +22,7 @@ constexpr Vec2 kFloorCorner{-7.5F, 0.865F};
 constexpr Vec2 kFeet{0, -0.35F};
 /// The pixels that the bar's fill needs for its tail and its point.
 constexpr float kShortestFill = 80;
+constexpr float kArrowFallsAt = 1.1F;
 
 Collider& AddCollider(Object& object, const char* tag) {
     object.tag = tag;
@@ -84,7 +86,9 @@ Object& Lava(Object& parent) {
 
 Object& Arrow(Object& parent) {
     Object& arrow = parent.AddChild("ArrowWarning");
-    kit::Figure(kit::Pixels(arrow), "arrow");
+    Animator& figure = kit::Figure(kit::Pixels(arrow), "arrow");
+    // The target lies under the hero, but the arrow must be seen to land in front of him.
+    figure.Start(Tween().Interval(kArrowFallsAt).Call([&arrow] { arrow.layer = kHealthBarLayer; }));
     arrow.Add<ArrowAttackArea>(AddOval(arrow, {0.36F, 0.15F}));
     return arrow;
 }
