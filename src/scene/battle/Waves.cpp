@@ -20,7 +20,7 @@ constexpr float kLevelUpSeconds = 2;
 ProgressSpawnEnemy& BuildMapBar(Object& home) {
     Object& bar = home.AddChild("MapBar", kit::TopLeft(667, 249, 674, 100));
     Object& track = kit::Picture(bar, kit::Fill(0, 21, 70, 19), "route/track").Owner();
-    Object& lane = track.AddChild("Lane", kit::Fill(26, 17, 62, 19));
+    Object& lane = track.AddChild("Lane", kit::Fill(34, 17, 62, 19));
     for (const float share : {0.25F, 0.5F, 0.75F}) {
         kit::Picture(lane, kit::Spot{{share, 0.5F}}(0, 0, 11, 11), "ui/disc", Color::Hex(0xB5773E));
     }

@@ -2,14 +2,11 @@
 #include "engine/device/Files.h"
 #include "game/data/tables/BattleTables.h"
 #include "game/startup/SQLiteDataBase.h"
-#include "platform/DiskFiles.h"
-#include "platform/Options.h"
 #include "scene/Scene.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
-#include "support/TempDirectory.h"
+#include "support/PackagedTables.h"
 
-#include <SQLiteCpp/Database.h>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -28,14 +25,8 @@ protected:
     static StartupState State() { return SQLiteDataBase::Instance().State(); }
 
     /// Has the next launch read these bytes as its packaged database.
-    void Package(std::string_view bytes) {
-        _disk.Write(_path, bytes);
-        options.tables = _folder.Path();
-    }
-    void PackageEdited(const std::string& sql) {
-        Package(packaged);
-        SQLite::Database(_path, SQLite::OPEN_READWRITE).exec(sql);
-    }
+    void Package(std::string_view bytes) { options.tables = _tables.Holding(bytes); }
+    void PackageEdited(const std::string& sql) { options.tables = _tables.Edited(sql); }
 
     void ExpectFailure(const std::string& file, const std::string& reason) {
         ASSERT_EQ(State(), StartupState::Failed);
@@ -62,12 +53,10 @@ protected:
     }
 
 private:
-    TempDirectory _folder;
-    std::string _path = _folder.Path() + "/KT9.db";
-    platform::DiskFiles _disk{_folder.Path(), platform::FindAssetDirectory()};
+    support::PackagedTables _tables;
 
 protected:
-    const std::string packaged = _disk.Read(_disk.AssetDirectory() + "/KT9.db");
+    const std::string packaged = _tables.Original();
 };
 
 TEST_F(StartupTest, TheDatabaseIsCopiedOnlyWhenTheCopyDiffers) {
