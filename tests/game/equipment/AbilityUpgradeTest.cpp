@@ -1,7 +1,7 @@
 #include "game/battle/hero/PlayerStateMachine.h"
-#include "game/core/MissionCounter.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/ResourceManager.h"
+#include "support/Doors.h"
 #include "support/GameTest.h"
 #include "support/Saves.h"
 
@@ -19,16 +19,9 @@ protected:
     int Notices() const { return TimesLogged("notify anim"); }
 };
 
-struct MissionSpy final : MissionCounter {
-    void OnUpgradePointIntoMission(int count, MissionId id) override {
-        upgrades += id == MissionId::UpgradeAbility ? count : 0;
-    }
-    int upgrades = 0;
-};
-
 TEST_F(AbilityUpgradeTest, EachCardChargesItsOwnPriceRaisesTheHeroAndIsSaved) {
     LaunchWith({.gold = 30 + 25 + 40});
-    const MissionSpy missions;
+    support::MissionSpy missions;
     const double attack = Number("Home/AttackValue");
     const auto expectOneLevelOfEach = [&] {
         EXPECT_EQ(Text("Home/Gold"), "0");
@@ -45,7 +38,7 @@ TEST_F(AbilityUpgradeTest, EachCardChargesItsOwnPriceRaisesTheHeroAndIsSaved) {
     Tap("Home/Health");
     Tap("Home/Regen");
     expectOneLevelOfEach();
-    EXPECT_EQ(missions.upgrades, 3);
+    EXPECT_EQ(missions.counts[MissionId::UpgradeAbility], 3);
     EXPECT_EQ(TimesHeard("ClickButton"), 3);
     EXPECT_EQ(Notices(), 0) << "spending the last gold is not a refusal";
 
