@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-Routine Repeating(float delay, float interval, std::function<void()> action) {
+Routine Repeating(World* world, float delay, float interval, std::function<void()> action) {
     co_await Seconds(delay);
     for (;;) {
-        action();
+        world->Guard(action);
         co_await Seconds(interval);
     }
 }
@@ -39,7 +39,7 @@ Ref<RunningRoutine> Component::Start(const Tween& tween) {
 }
 
 Ref<RunningRoutine> Component::Repeat(float delay, float interval, std::function<void()> action) {
-    return Start(Repeating(delay, interval, std::move(action)));
+    return Start(Repeating(&GetWorld(), delay, interval, std::move(action)));
 }
 
 void Component::StopRoutines() {

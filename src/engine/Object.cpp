@@ -51,7 +51,7 @@ bool Object::IsWithin(const Object& ancestor) const {
 }
 
 void Object::SetParent(Object& parent) {
-    if (_destroyed || parent.IsWithin(*this)) {
+    if (_destroyed || parent._destroyed || parent.IsWithin(*this)) {
         throw Error(name + " cannot be put under " + parent.name);
     }
     const Vec2 position = WorldPosition();

@@ -87,7 +87,10 @@ void RunningRoutine::Resume() {
             _innermost = current.promise().caller;
             if (!_innermost) {
                 Stop();
-                _routine.await_resume();
+            }
+            // A caller that has been stopped never wakes to pass the error on.
+            if (_stopped && current.promise().error) {
+                std::rethrow_exception(current.promise().error);
             }
         }
     }

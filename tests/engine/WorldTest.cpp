@@ -123,6 +123,30 @@ TEST_F(WorldTest, AnErrorEndsOnlyTheCallOrRoutineThatRaisedIt) {
     EXPECT_THAT(logged.at(0), testing::ContainsRegex("the calls has no position 99.*WorldTest.cpp"));
 }
 
+TEST_F(WorldTest, AnErrorIsReportedFromAStoppedRoutineAndEndsNoRepeatingCall) {
+    log::Redirect([](log::Level, std::string_view) {});
+    Witness& witness = AddWitness();
+    witness.Start([](Witness* outer) -> Routine {
+        co_await [](Witness* inner) -> Routine {
+            inner->StopRoutines();
+            At(inner->calls, -1);
+            co_return;
+        }(outer);
+    }(&witness));
+    EXPECT_EQ(stage.world.RaisedErrors(), 1);
+
+    witness.Repeat(1, 1, [this] { At(calls, -1); });
+    stage.Wait(3.5);
+    log::Redirect({});
+    EXPECT_EQ(stage.world.RaisedErrors(), 4);
+}
+
+TEST_F(WorldTest, NothingIsPutUnderADestroyedObjectToBeFreedWithoutItsDestroyCall) {
+    Object& gone = stage.world.Root().AddChild("Gone");
+    gone.Destroy();
+    EXPECT_THROW(AddWitness().Owner().SetParent(gone), Error);
+}
+
 TEST_F(WorldTest, ARunOfWaitsDoesNotDriftAtAnyFrameRate) {
     for (const double frame : {1.0 / 60, 1.0 / 47, 1.0 / 144}) {
         int count = 0;
