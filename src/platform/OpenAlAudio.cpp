@@ -1,20 +1,39 @@
 #include "platform/OpenAlAudio.h"
 
 #include "engine/Log.h"
+#include "platform/Descriptor.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <SDL_audio.h>
 #include <algorithm>
+#include <fcntl.h>
 #include <map>
 
 namespace platform {
+namespace {
+
+/// The sound drivers complain straight to standard error, and share no switch for it. A missing card is a normal case,
+/// so they are heard only at the information level.
+ALCdevice* OpenDeviceQuietly() {
+    const Descriptor standardError(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
+    const Descriptor nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
+    if (engine::log::IsOn(engine::log::Level::Info) || !standardError.IsOpen() || !nowhere.IsOpen()) {
+        return alcOpenDevice(nullptr);
+    }
+    dup2(nowhere.Number(), STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(standardError.Number(), STDERR_FILENO);
+    return device;
+}
+
+} // namespace
 
 /// The open device and the clips that it holds.
 class SoundCard {
 public:
-    SoundCard() : _device(alcOpenDevice(nullptr)) {
+    SoundCard() : _device(OpenDeviceQuietly()) {
         if (_device != nullptr) {
             _context = alcCreateContext(_device, nullptr);
         }
