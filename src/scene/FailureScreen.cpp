@@ -11,7 +11,7 @@ void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
     Object& well = kit::Picture(popup.panel, kit::Fill(64, 300, 64, 210), "ui/inset").Owner();
     Label& message = kit::Text(well, "Message", kit::Fill(28), theme::Dark(38).Wrapped().In(theme::Ink));
     kit::Text(popup.panel, "Advice", kit::Bottom(0, -136, 760, 110), theme::Dark(32).Wrapped(),
-              "Your saved progress has not been touched. Put this right, then start the game again.");
+              "None of your saved progress has been lost. Put this right, then start the game again.");
 
     startup.onFailed.Add([&root = popup.root, &message](const std::string& reason) {
         message.SetText(reason);

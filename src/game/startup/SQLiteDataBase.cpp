@@ -132,7 +132,8 @@ void SQLiteDataBase::Initialize() {
 }
 
 void SQLiteDataBase::Commit() {
-    // The saves go first: a new day that is noted before its resets are written would never get them.
+    // The saves go first: a new day that is noted before its resets are written would never get them. A disk
+    // that fills midway leaves each file whole, old or new, and nothing has been played since the old ones were read.
     ReleaseSaves();
     GetDevice().preferences.Thaw();
     GetDevice().preferences.Flush();
