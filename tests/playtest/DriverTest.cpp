@@ -123,7 +123,7 @@ TEST_F(DriverTest, ARefusedTapSaysWhyAndScrollsNothing) {
     EXPECT_EQ(Refusal("Home/Locked"), "Home/Locked is unusable");
     EXPECT_EQ(Refusal("Home/Gold"), "Home/Gold is not a control");
     EXPECT_EQ(Refusal("Home/Name"), "Home/Name is off the screen");
-    EXPECT_EQ(Refusal("Home/Nothing"), "nothing is called Home/Nothing");
+    EXPECT_EQ(Refusal("Home/Item200"), "nothing is called Home/Item200");
     EXPECT_THAT(Look().controls, ElementsAre());
     EXPECT_EQ(list->Offset(), 0);
     EXPECT_EQ(events, "");
@@ -135,6 +135,14 @@ TEST_F(DriverTest, OfObjectsThatShareAnAddressTheOneInViewIsMeant) {
     EXPECT_EQ(Text("Home/Item0"), "1");
     EXPECT_TRUE(CanTap("Home/Item0"));
     EXPECT_FALSE(IsShown("Home/Item199"));
+}
+
+TEST_F(DriverTest, AMistypedAddressIsAnErrorAndNotMerelyHidden) {
+    for (const char* address : {"Home/Nothing", "Hom/Item3", "Item3"}) {
+        EXPECT_THROW(IsShown(address), Error) << address;
+        EXPECT_THROW(CanTap(address), Error) << address;
+    }
+    EXPECT_FALSE(IsShown("Home/Item200/Level"));
 }
 
 TEST_F(DriverTest, LookingListsWhatNeedsScrollingAndDisturbsNoGlide) {

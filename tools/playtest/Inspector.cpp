@@ -175,6 +175,18 @@ std::vector<Object*> Inspector::Matches(std::string_view address) const {
     return matches;
 }
 
+std::vector<Object*> Inspector::KnownMatches(std::string_view address) const {
+    std::vector<Object*> matches = Matches(address);
+    if (matches.empty()) {
+        const std::size_t number = address.find_first_of("0123456789");
+        const std::size_t holderEnd = address.rfind('/', number);
+        if (number == std::string_view::npos || Matches(address.substr(0, holderEnd)).empty()) {
+            ThrowUnknown(address);
+        }
+    }
+    return matches;
+}
+
 Object& Inspector::Find(std::string_view address) const {
     const std::vector<Object*> matches = Matches(address);
     if (matches.empty()) {
@@ -184,7 +196,7 @@ Object& Inspector::Find(std::string_view address) const {
 }
 
 bool Inspector::IsShown(std::string_view address) const {
-    return std::ranges::any_of(Matches(address), &Object::IsInView);
+    return std::ranges::any_of(KnownMatches(address), &Object::IsInView);
 }
 
 std::string Inspector::Text(std::string_view address) const {
@@ -211,7 +223,7 @@ std::vector<std::string> Inspector::Texts(std::string_view address) const {
 
 bool Inspector::CanTap(std::string_view address) const {
     Probe probe(_world);
-    return std::ranges::any_of(Matches(address), [&](Object* object) { return probe.Try(*object).has_value(); });
+    return std::ranges::any_of(KnownMatches(address), [&](Object* object) { return probe.Try(*object).has_value(); });
 }
 
 Vec2 Inspector::Reach(std::string_view address) const {

@@ -12,7 +12,8 @@ public:
 
     /// Also finds what is hidden; an error when nothing has the address.
     engine::Object& Find(std::string_view address) const;
-    /// In view, though perhaps covered or scrolled away. False when nothing has the address.
+    /// In view, though perhaps covered or scrolled away. An address that nothing has is an error, here and in
+    /// `CanTap`, unless it is numbered: the entries of a list come and go.
     bool IsShown(std::string_view address) const;
     /// The text of a label, or of the first label in an object such as a button. An error when it is hidden.
     std::string Text(std::string_view address) const;
@@ -33,6 +34,8 @@ public:
 private:
     /// Those on the screen come first, then those in view, then the hidden ones.
     std::vector<engine::Object*> Matches(std::string_view address) const;
+    /// The same, but an error when the address can only be a slip of the pen.
+    std::vector<engine::Object*> KnownMatches(std::string_view address) const;
 
     engine::World& _world;
 };
