@@ -18,6 +18,8 @@
 #include "scene/home/AbilityCards.h"
 #include "scene/home/TopBar.h"
 #include "scene/profile/Profile.h"
+#include "scene/shell/Navigation.h"
+#include "scene/shell/StatsCard.h"
 #include "scene/widgets/RewardPopup.h"
 
 namespace scene {
@@ -54,7 +56,12 @@ void BuildScene(World& world, const Settings& settings) {
                       EnemyPools());
         BuildWaves(layers, topBar, BuildHero(layers));
         BuildAbilityCards(layers);
-        BuildCharacterScreen(layers, BuildStatChip(layers));
+        const CharacterScreen character = BuildCharacterScreen(layers, BuildStatChip(layers));
+        BuildNavigation(layers, {.shop = kit::Screen(layers.panels, "Shop"),
+                                 .character = character.root,
+                                 .play = BuildStatsCard(layers),
+                                 .talent = kit::Screen(layers.panels, "Books"),
+                                 .worldMap = kit::Screen(layers.panels, "WorldMap")});
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });

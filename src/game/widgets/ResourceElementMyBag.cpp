@@ -1,0 +1,18 @@
+#include "game/widgets/ResourceElementMyBag.h"
+
+#include "engine/widgets/Label.h"
+#include "game/core/Text.h"
+
+namespace game {
+
+void ResourceElementMyBag::SetUI(const Sprite& spriteBackground, const Sprite& spriteIcon, float quantity) {
+    _links.backgroundImage.SetSprite(spriteBackground);
+    _links.iconImage.SetSprite(spriteIcon);
+    _links.quantityText.SetText("x " + text::General(quantity));
+}
+
+void ResourceElementMyBag::SetMessageText(std::string_view message) {
+    _links.messgageText.SetText(message);
+}
+
+} // namespace game
