@@ -128,7 +128,8 @@ public:
     /// Promises to paint its whole rectangle, so that what lies wholly under it need not be drawn.
     bool isOpaque = false;
     bool clipsChildren = false;
-    /// Draws its children from the highest to the lowest, in place of their own order.
+    /// Draws its children from the highest to the lowest, in place of their own order. At one height the oldest is in
+    /// front.
     bool sortsChildrenByHeight = false;
     /// Undoes a mirrored parent, so that bars and lettering read the right way round.
     bool neverMirrors = false;

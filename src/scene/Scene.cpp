@@ -54,7 +54,9 @@ void BuildScene(World& world, const Settings& settings) {
         BuildFloor(layers);
         BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
                       EnemyPools());
-        BuildWaves(layers, topBar, BuildHero(layers));
+        Object& hero = BuildHero(layers);
+        BuildWaves(layers, topBar, hero);
+        BuildRevival(layers, hero);
         BuildAbilityCards(layers);
         const CharacterScreen character = BuildCharacterScreen(layers, BuildStatChip(layers));
         BuildNavigation(layers, {.shop = kit::Screen(layers.panels, "Shop"),

@@ -67,6 +67,7 @@ void DrawList::VisitChildren(const Entry& entry) {
     }
     std::vector<Object*> children = entry.object->Children();
     std::erase_if(children, [](const Object* child) { return !child->IsShown(); });
+    std::ranges::reverse(children);
     std::ranges::stable_sort(children, {}, [](const Object* child) { return -child->LocalPosition().y; });
     for (Object* child : children) {
         Visit(*child, entry);

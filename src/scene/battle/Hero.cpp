@@ -56,10 +56,12 @@ Object& BuildHero(const Layers& layers) {
     controls.left.onClick.Add([&machine] { machine.ClickLeftButtonEvent(); });
     controls.right.onClick.Add([&machine] { machine.ClickRightButtonEvent(); });
     controls.automatic.onClick.Add([&machine] { machine.ClickAutoMaticModeEvent(); });
-
-    layers.managers.Add<GameStateManager>(
-        {.playerStateMachine = machine, .revivalPopup = BuildRevivalPopup(layers.home)});
     return hero;
+}
+
+void BuildRevival(const Layers& layers, Object& hero) {
+    layers.managers.Add<GameStateManager>(
+        {.playerStateMachine = hero.Require<PlayerStateMachine>(), .revivalPopup = BuildRevivalPopup(layers.home)});
 }
 
 } // namespace scene
