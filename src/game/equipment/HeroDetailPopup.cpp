@@ -1,0 +1,31 @@
+#include "game/equipment/HeroDetailPopup.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "game/core/Text.h"
+
+namespace game {
+
+void HeroDetailPopup::OnCreate() {
+    _links.buttonUnlock.onClick.Set([this] { SetupUnlockHero(); });
+    _links.buttonClose.onClick.Set([this] { SetupClosePopup(); });
+}
+
+void HeroDetailPopup::Show(const HeroProperty& hero, const Sprite& avatar) {
+    Owner().SetActive(true);
+    _heroProperty = hero;
+    _links.avatar.SetSprite(avatar);
+    _links.moneyCostText.SetText(text::General(hero.Money) + " $");
+    _links.availablePiecesText.SetText(fmt::format("x{}/{}", hero.Count, hero.Target));
+}
+
+void HeroDetailPopup::SetupUnlockHero() {
+    if (_heroProperty.Count < _heroProperty.Target) {
+        return;
+    }
+    onUnlock(_heroProperty.IDHero);
+    SetupClosePopup();
+}
+
+} // namespace game
