@@ -2,6 +2,7 @@
 
 #include "engine/Camera.h"
 #include "engine/animation/Animator.h"
+#include "game/battle/ScreenProperty.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/battle/telegraphs/ArrowAttackArea.h"
 #include "game/battle/telegraphs/EllipseAttackArea.h"
@@ -10,6 +11,7 @@
 #include "game/battle/telegraphs/ProgressBarAttack.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -161,7 +163,16 @@ void CastChargeMiniBoss::ChangeTargetPos(Vec2 direction) {
         direction = Normalized(direction) * kShortestDash;
     }
     _speed = Length(direction);
-    _targetPos = _context.transform.WorldPosition() + direction;
+
+    // A steep dash stops at the floor's edge: the hero follows his enemy's height, into the sky if need be.
+    const Vec2 from = _context.transform.WorldPosition();
+    const float heroY = _context.target.WorldPosition().y;
+    const float room = direction.y > 0 ? std::max(ScreenProperty::UP_SCREEN, heroY) - from.y
+                                       : from.y - std::min(ScreenProperty::DOWN_SCREEN, heroY);
+    if (std::abs(direction.y) > std::max(room, 0.F)) {
+        direction *= room / std::abs(direction.y);
+    }
+    _targetPos = from + direction;
 }
 
 void CastChargeMiniBoss::OnMoveStart() {
