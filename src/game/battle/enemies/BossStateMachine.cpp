@@ -15,7 +15,8 @@ using BossDieState = DieState<Key>;
 
 class BossIdleState final : public TimedState<Key> {
 public:
-    explicit BossIdleState(BossContext& context) : TimedState(context, Key::Idle, {.trigger = "Idle", .seconds = 1}) {}
+    explicit BossIdleState(BossContext& context)
+        : TimedState(context, Key::Idle, {.trigger = "Idle", .seconds = 1, .leadIn = "Attack"}) {}
 
 private:
     Key NextAfterTime() override {
@@ -98,6 +99,7 @@ public:
         : BossState(context, Key::Slash), _castSlashBoss(driver) {}
 
     void EnterState() override {
+        _context.FaceHero(ArtFacing::Right);
         // Or a boss that has walked here would tread on the spot while the ellipse grows.
         _context.animator.SetTrigger("Idle");
         _castSlashBoss.SetUp(_context.animator.ClipLength("Attack"));
@@ -124,6 +126,11 @@ class BossLavaState final : public TimedState<Key> {
 public:
     explicit BossLavaState(BossContext& context)
         : TimedState(context, Key::Lava, {.trigger = "Lava", .seconds = 1.7F, .cue = 0.5F}), _castLavaBoss(context) {}
+
+    void EnterState() override {
+        _context.FaceHero(ArtFacing::Right);
+        TimedState::EnterState();
+    }
 
 private:
     void OnCue() override { _castLavaBoss.SpawnLava(); }

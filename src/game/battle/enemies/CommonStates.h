@@ -35,12 +35,17 @@ public:
         EState next = EState::Idle;
         /// The moment of `OnCue`.
         std::optional<float> cue{};
+        /// A clip that is left to follow through, because it leads to this state's clip by itself.
+        std::string_view leadIn{};
     };
 
     TimedState(EnemyContext& context, EState key, Timing timing) : LivingState<EState>(context, key), _timing(timing) {}
 
     void EnterState() override {
-        this->_context.animator.SetTrigger(_timing.trigger);
+        Animator& animator = this->_context.animator;
+        if (animator.Current() < 0 || At(animator.Clips(), animator.Current(), "the clips").name != _timing.leadIn) {
+            animator.SetTrigger(_timing.trigger);
+        }
         _currentTime = 0;
         _cue = _timing.cue;
     }

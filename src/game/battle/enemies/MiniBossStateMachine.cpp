@@ -15,7 +15,7 @@ constexpr float kDyingSeconds = 1;
 class MiniBossIdleState final : public TimedState<Key> {
 public:
     explicit MiniBossIdleState(MiniBossContext& context)
-        : TimedState(context, Key::Idle, {.trigger = "Idle", .seconds = 1.5F}) {}
+        : TimedState(context, Key::Idle, {.trigger = "Idle", .seconds = 1.5F, .leadIn = "Attack2"}) {}
 
 private:
     Key NextAfterTime() override { return _previousState = ChooseMiniBossMove(_context.Survey(), _previousState); }
@@ -68,7 +68,10 @@ class BarAttackState : public MiniBossState {
 public:
     BarAttackState(MiniBossContext& context, Key key, Driver& driver) : MiniBossState(context, key), _driver(driver) {}
 
-    void EnterState() override { _driver.CalculateWidthSlider(); }
+    void EnterState() override {
+        _context.FaceHero(ArtFacing::Right);
+        _driver.CalculateWidthSlider();
+    }
     void UpdateState() final { _driver.Update(); }
 
 protected:
