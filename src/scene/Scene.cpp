@@ -15,6 +15,7 @@
 #include "scene/battle/Hero.h"
 #include "scene/battle/Waves.h"
 #include "scene/equipment/CharacterScreen.h"
+#include "scene/equipment/MergeScreen.h"
 #include "scene/home/AbilityCards.h"
 #include "scene/home/TopBar.h"
 #include "scene/profile/Profile.h"
@@ -64,6 +65,7 @@ void BuildScene(World& world, const Settings& settings) {
                                  .play = BuildStatsCard(layers),
                                  .talent = kit::Screen(layers.panels, "Books"),
                                  .worldMap = kit::Screen(layers.panels, "WorldMap")});
+        BuildMergeScreen(layers);
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });

@@ -13,11 +13,11 @@ constexpr Color kBonusColor = Color::Hex(0x82FF43);
 
 } // namespace
 
-void ItemSummary::Show(const ItemPtr& item) {
+void ItemSummary::Show(const ItemPtr& item, std::string_view levelPrefix) {
     _links.itemObject.Show(item);
     SetColorNameItemAndPopup(item->RankItem, item->NameItem);
     _links.nameItemTypeText.SetText(fmt::format("Equipment: {}", Name(item->TypeItem)));
-    _links.currentLevelText.SetText(fmt::format("Level: {}/{}", item->LevelItem + 1, item->MaxLevelItem + 1));
+    _links.currentLevelText.SetText(fmt::format("{}{}/{}", levelPrefix, item->LevelItem + 1, item->MaxLevelItem + 1));
     const ItemBonus bonus = item->ItemProperty.BonusAbility;
     _links.bonusPropertyText.SetText((bonus.Key == Ability::ATTACK ? "ATK " : "HP ") +
                                      text::Colored(kBonusColor, "+ " + text::General(bonus.Value)));

@@ -27,7 +27,7 @@ public:
     };
     explicit ItemSummary(Links links) : _links(std::move(links)) {}
 
-    void Show(const ItemPtr& item);
+    void Show(const ItemPtr& item, std::string_view levelPrefix = "Level: ");
     ItemObject& Cell() const { return _links.itemObject; }
 
 private:
