@@ -15,10 +15,10 @@
 #include "scene/battle/Hero.h"
 #include "scene/battle/Waves.h"
 #include "scene/equipment/CharacterScreen.h"
+#include "scene/equipment/InventoryPanel.h"
 #include "scene/equipment/MergeScreen.h"
 #include "scene/home/AbilityCards.h"
 #include "scene/home/TopBar.h"
-#include "scene/profile/Profile.h"
 #include "scene/shell/Navigation.h"
 #include "scene/shell/StatsCard.h"
 #include "scene/widgets/RewardPopup.h"
@@ -38,7 +38,6 @@ void BuildStartUp(const Layers& layers, const Settings& settings) {
     layers.managers.Add<DataMapSpawnEnemyInitializer>();
     layers.managers.Add<DataUpgradeAbilityInitializer>();
     layers.managers.Add<DataItemInitializer>();
-    layers.managers.Add<ItemFactory>(ItemSprites());
     layers.managers.Add<GameInitializerData>();
     layers.managers.Add<AnalyticsInit>();
     BuildFailureScreen(layers, layers.managers.Add<SQLiteDataBase>({.tables = settings.tables}));
@@ -60,6 +59,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildRevival(layers, hero);
         BuildAbilityCards(layers);
         const CharacterScreen character = BuildCharacterScreen(layers, BuildStatChip(layers));
+        BuildInventoryPanel(layers, character);
         BuildNavigation(layers, {.shop = kit::Screen(layers.panels, "Shop"),
                                  .character = character.root,
                                  .play = BuildStatsCard(layers),

@@ -64,6 +64,14 @@ void ItemPlayerEquip::OnUnEquipItem(TypeItem typeItem) {
     ApplyToHero();
 }
 
+void ItemPlayerEquip::OnItemLevelChanged(const ItemInformation& item) {
+    if (item.IsWorn()) {
+        Slot(item.TypeItem).SetUpUIForItem();
+        PlayerStateMachine::Instance().AddHealth();
+    }
+    UpdateAbilityAndUi();
+}
+
 void ItemPlayerEquip::UpdateAbilityAndUi() {
     const PlayerStateMachine& hero = PlayerStateMachine::Instance();
     const float attack = hero.Damage().physicDamage;

@@ -31,6 +31,8 @@ public:
     /// Both save the inventory. Rebuilding its grid is the caller's job.
     void OnEquipItem(TypeItem typeItem, ItemPtr itemInformation);
     void OnUnEquipItem(TypeItem typeItem);
+    /// After an upgrade or a downgrade of any item, worn or not.
+    void OnItemLevelChanged(const ItemInformation& item);
     /// Shows the hero's hit value and maximum health on both panels.
     void UpdateAbilityAndUi();
 

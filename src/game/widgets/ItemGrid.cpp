@@ -9,6 +9,12 @@
 
 namespace game {
 
+// The first cell is there from the start, so that the scene can point at it.
+void ItemGrid::OnAttach() {
+    AddCell();
+    _cells.front()->Owner().SetActive(false);
+}
+
 void ItemGrid::Show(const ItemList& items) {
     while (_cells.size() < items.size()) {
         AddCell();

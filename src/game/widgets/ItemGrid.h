@@ -34,6 +34,7 @@ public:
     Signal<ItemObject&> onCellPressed;
 
 private:
+    void OnAttach() override;
     void AddCell();
 
     Links _links;

@@ -1,0 +1,26 @@
+#include "game/equipment/DownGradePopupPanel.h"
+
+#include "engine/widgets/Button.h"
+#include "game/widgets/AudioManager.h"
+#include "game/widgets/ItemObject.h"
+#include "game/widgets/ResourceElementMyBag.h"
+
+namespace game {
+
+void DownGradePopupPanel::SetUpOnOpen(const ItemPtr& item, float quantityGold, float quantityRecipe,
+                                      const Sprite& iconRecipe, std::function<void()> action) {
+    _links.sourceItem.ItemInformation = item;
+    _links.sourceItem.SetUpUiForItemByLevel(item->LevelItem);
+    _links.resuiltItem.ItemInformation = item;
+    _links.resuiltItem.SetUpUiForItemByLevel(0);
+    _links.goldResuilt.SetUI(_links.backgroundResourceElement, _links.goldIcon, quantityGold);
+    _links.recipeResuilt.SetUI(_links.backgroundResourceElement, iconRecipe, quantityRecipe);
+    _links.downgradeButton.onClick.Set(std::move(action));
+}
+
+void DownGradePopupPanel::ClosePopup() {
+    PlayClick();
+    Owner().SetActive(false);
+}
+
+} // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/core/Core.h"
+#include "game/profile/ItemInformation.h"
+
+namespace game {
+
+class ItemObject;
+class ResourceElementMyBag;
+
+/// Shows what taking an item back to its first level returns, and asks for a yes.
+class DownGradePopupPanel : public Component {
+public:
+    struct Links {
+        ItemObject& sourceItem;
+        ItemObject& resuiltItem;
+        ResourceElementMyBag& goldResuilt;
+        ResourceElementMyBag& recipeResuilt;
+        Button& downgradeButton;
+        Sprite backgroundResourceElement;
+        Sprite goldIcon;
+    };
+    explicit DownGradePopupPanel(Links links) : _links(std::move(links)) {}
+
+    void SetUpOnOpen(const ItemPtr& item, float quantityGold, float quantityRecipe, const Sprite& iconRecipe,
+                     std::function<void()> action);
+    void ClosePopup();
+
+private:
+    Links _links;
+};
+
+} // namespace game
