@@ -18,7 +18,7 @@ DownGradePopupPanel& BuildConfirmation(const Layers& layers) {
     const Popup popup = Dialog(layers.upperPopups, "Downgrade", {860, 900}, "Downgrade");
     Object& panel = popup.panel;
     Text(panel, "Question", Top(0, 150, 720, 100), theme::Dark(36).Wrapped(),
-         "Take this item back to level 1? All that its upgrades cost is returned.");
+         "Reset this item to level 1? You get back everything spent on it.");
     const auto cell = [&panel](std::string name, float x) -> ItemObject& {
         ItemObject& display = BuildItemDisplay(panel, std::move(name), Top(x, 310, kItemCellSize, kItemCellSize));
         display.Owner().isScreen = true;
@@ -62,8 +62,8 @@ Animator& BuildLevelUp(ItemObject& cell) {
 }
 
 Button& BuildDowngradeButton(Object& card) {
-    Button& button = IconButton(card, "Downgrade", TopRight(-112, 242, 100, 100), "icons/arrow-up", Tone::Red);
-    Face(button).Child(0).SetRotation(180);
+    Button& button = IconButton(card, "Downgrade", TopRight(-112, 242, 100, 100), "icons/arrow", Tone::Red);
+    Face(button).Child(0).SetRotation(-90);
     Text(button.Owner(), "Caption", Bottom(0, 16, 170, 36), theme::Pale(28), "Downgrade");
     return button;
 }
