@@ -43,7 +43,7 @@ void BuildInventoryPanel(const Layers& layers, const CharacterScreen& character)
     Button& sort = BuildSortButton(page);
     Picture(page, Top(0, 80, 360, 30), "ui/divider");
     Button& merge = TextButton(page, "Merge", TopRight(-196, 82, 284, 92), "Merge", Tone::Gold, 38);
-    ItemGrid& grid = BuildItemGrid(page, Fill(32, 138, 32, 36));
+    ItemGrid& grid = BuildItemGrid(page, Fill(32, 138, 32, 54));
 
     ItemDetailObject& detail = BuildItemPopup(layers, grid);
     character.slots.onSlotPressed.Add([&detail](const ItemObject& slot) { detail.SetUpOnOpenPopup(slot); });
