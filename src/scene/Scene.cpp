@@ -15,6 +15,7 @@
 #include "scene/battle/Hero.h"
 #include "scene/battle/Waves.h"
 #include "scene/equipment/CharacterScreen.h"
+#include "scene/equipment/HeroScreen.h"
 #include "scene/equipment/InventoryPanel.h"
 #include "scene/equipment/MergeScreen.h"
 #include "scene/home/AbilityCards.h"
@@ -66,6 +67,7 @@ void BuildScene(World& world, const Settings& settings) {
                                  .talent = kit::Screen(layers.panels, "Books"),
                                  .worldMap = kit::Screen(layers.panels, "WorldMap")});
         BuildMergeScreen(layers);
+        BuildHeroScreen(layers, character.root);
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });

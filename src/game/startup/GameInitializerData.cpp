@@ -3,7 +3,9 @@
 #include "game/battle/hero/SkillVisualController.h"
 #include "game/battle/hero/StickSkill.h"
 #include "game/data/tables/ItemTables.h"
+#include "game/equipment/HeroManager.h"
 #include "game/equipment/ItemPlayerEquip.h"
+#include "game/equipment/TalentManager.h"
 #include "game/equipment/UpgradeAbilityPopupManager.h"
 #include "game/profile/ItemFactory.h"
 
@@ -15,6 +17,8 @@ void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
     ItemPlayerEquip::Instance().SetUpOnStart(TypeItemInformation);
     InitializeAllItemInformation(connectString);
     InitializeAllItemObject();
+    TalentManager::Instance().InitTalentSystemProperty();
+    HeroManager::Instance().SetupInitHeroProperties();
 }
 
 void GameInitializerData::InitSkillControllerForPlayer() {
