@@ -14,6 +14,8 @@
 #include "scene/battle/Floor.h"
 #include "scene/battle/Hero.h"
 #include "scene/battle/Waves.h"
+#include "scene/economy/BagPopup.h"
+#include "scene/equipment/BooksScreen.h"
 #include "scene/equipment/CharacterScreen.h"
 #include "scene/equipment/HeroScreen.h"
 #include "scene/equipment/InventoryPanel.h"
@@ -64,10 +66,11 @@ void BuildScene(World& world, const Settings& settings) {
         BuildNavigation(layers, {.shop = kit::Screen(layers.panels, "Shop"),
                                  .character = character.root,
                                  .play = BuildStatsCard(layers),
-                                 .talent = kit::Screen(layers.panels, "Books"),
+                                 .talent = BuildBooksScreen(layers),
                                  .worldMap = kit::Screen(layers.panels, "WorldMap")});
         BuildMergeScreen(layers);
         BuildHeroScreen(layers, character.root);
+        BuildBagPopup(layers);
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });

@@ -3,6 +3,7 @@
 #include "game/battle/hero/SkillVisualController.h"
 #include "game/battle/hero/StickSkill.h"
 #include "game/data/tables/ItemTables.h"
+#include "game/equipment/BookManager.h"
 #include "game/equipment/HeroManager.h"
 #include "game/equipment/ItemPlayerEquip.h"
 #include "game/equipment/TalentManager.h"
@@ -12,13 +13,19 @@
 namespace game {
 
 void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
+    InitBookManager();
     InitSkillControllerForPlayer();
     InitializeAllPropertiesForPlayer();
     ItemPlayerEquip::Instance().SetUpOnStart(TypeItemInformation);
     InitializeAllItemInformation(connectString);
     InitializeAllItemObject();
+    BookManager::AddHealth();
     TalentManager::Instance().InitTalentSystemProperty();
     HeroManager::Instance().SetupInitHeroProperties();
+}
+
+void GameInitializerData::InitBookManager() {
+    BookManager::Instance().InitBookSystemProperty(BookAddProperty);
 }
 
 void GameInitializerData::InitSkillControllerForPlayer() {

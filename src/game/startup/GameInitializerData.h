@@ -15,6 +15,7 @@ public:
     void InitDataOnAwake(const std::string& connectString);
 
 private:
+    void InitBookManager();
     void InitSkillControllerForPlayer();
     void InitializeAllPropertiesForPlayer();
     void InitializeAllItemInformation(const std::string& connectString);
