@@ -71,8 +71,7 @@ void MergeResourceItem::AddResourceMergeItem(const ItemPtr& copy) {
 void MergeResourceItem::MinusResourceMergeItem(const ItemPtr& copy) {
     for (std::size_t position = 0; position < _listState.size(); ++position) {
         ItemObject& slot = *At(_listItemObject, position);
-        // A free slot may still picture this copy from an earlier choice.
-        if (_listState.at(position) && slot.ItemInformation == copy) {
+        if (slot.ItemInformation == copy) {
             slot.SetUiShowUpResourceItem();
             _listState.at(position) = false;
             return;

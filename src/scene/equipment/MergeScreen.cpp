@@ -1,12 +1,14 @@
 #include "scene/equipment/MergeScreen.h"
 
 #include "game/equipment/ItemDetailMergeScreen.h"
+#include "game/equipment/MergeItemPopupManager.h"
 #include "game/equipment/MergeItemScrollView.h"
 #include "game/equipment/MergeProgress.h"
 #include "scene/widgets/ItemCell.h"
 #include "scene/widgets/ItemViews.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace scene {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 using namespace kit;
 
 constexpr Color kImproved = Color::Hex(0x82FF43);
+constexpr Color kNight = Color::Hex(0x1C1438);
 constexpr Color kRune = Color::Hex(0x7FE3C4);
 constexpr Anchors kMergeButtonPlace = Centre(330, 32, 290, 124);
 
@@ -38,7 +41,8 @@ struct Comparison {
 };
 
 Comparison BuildComparison(Object& altar, const std::string& name, float x, std::string title) {
-    Object& plate = Picture(altar, Centre(x, -104, 226, 262), "ui/well-box").Owner();
+    Object& plate = Picture(altar, Centre(x, -116, 244, 272), "ui/round", theme::Gold).Owner();
+    Picture(plate, Fill(4), "ui/round", kNight);
     SpringUp(plate);
     Picture(plate, Top(0, 156, 50, 50), "icons/arrow-up").Owner().SetRotation(180);
     return {
@@ -67,15 +71,16 @@ ItemDetailMergeScreen& BuildResultCard(const Layers& layers) {
 Object& BuildAltar(Object& root) {
     Object& altar = Picture(root, Top(0, 412, 1044, 566), "rooms/forge").Owner();
     Object& glow = Picture(altar, Centre(0, 0, 440, 440), "ui/glow", kRune).Owner();
-    Loop(glow, 2.6F, [&glow](float share) { glow.opacity = 0.5F + 0.25F * std::sin(share * 6.2832F); });
+    Loop(glow, 2.6F,
+         [&glow](float share) { glow.opacity = 0.5F + 0.25F * std::sin(share * 2 * std::numbers::pi_v<float>); });
     Picture(altar, Centre(0, 0, 120, 120), "icons/plus").Owner().opacity = 0.5F;
     return altar;
 }
 
 MergeProgressUILeft& BuildResult(Object& altar, Object& recipe, ItemDetailMergeScreen& card) {
-    const Comparison level = BuildComparison(altar, "MaxLevel", -368, "Max Level");
-    const Comparison bonus = BuildComparison(altar, "Bonus", 368, "");
-    Object& namePlate = Picture(altar, Centre(0, 196, 540, 72), "ui/round", Color::Hex(0x1C1230, 0.9F)).Owner();
+    const Comparison level = BuildComparison(altar, "MaxLevel", -370, "Max Level");
+    const Comparison bonus = BuildComparison(altar, "Bonus", 370, "");
+    Object& namePlate = Picture(altar, Centre(0, 204, 520, 72), "ui/round", kNight).Owner();
     namePlate.name = "Name";
     return altar.Add<MergeProgressUILeft>({
         .resourceItem = RecipeCell(recipe, "MergeMain", 0),
@@ -130,24 +135,25 @@ Object& BuildLock(Button& button) {
 
 } // namespace
 
-MergeItemPopupManager& BuildMergeScreen(const Layers& layers) {
+void BuildMergeScreen(const Layers& layers) {
     Object& root = Screen(layers.popups, "Merge");
     root.SetActive(false);
     root.blocksPointer = true;
-    Solid(root, Fill(), Color::Hex(0x231A42)).Owner().isOpaque = true;
+    Solid(root, Fill(), kNight).Owner().isOpaque = true;
     Picture(root, Top(0, 300, 1700, 1700), "ui/glow", Color::Hex(0x8455C0, 0.8F));
 
     MergeProgress& panel = BuildPanel(root, BuildResultCard(layers));
     Ribbon(root, Top(0, 84, 560, 116), "Merge");
-    Button& close = IconButton(root, "Close", TopRight(-74, 68, 104, 104), "icons/cross", Tone::Red);
+    Button& close = CloseButton(root.AddChild("Corner", Fill(0, 44, 44, 0)));
+    close.onLookChanged.Add([&close] { close.Owner().opacity = close.IsUsable() ? 1 : 0.35F; });
 
-    Object& shelf = Picture(root, Fill(0, 1018, 0, -70), "ui/panel").Owner();
-    Text(shelf, "Heading", TopLeft(190, 88, 260, 60), theme::Dark(46).Left(), "Equipment");
-    Picture(shelf, Top(-14, 90, 340, 28), "ui/divider");
+    Object& shelf = Picture(root, Fill(0, 1018, 0, -140), "ui/panel").Owner();
+    Text(shelf, "Heading", TopLeft(228, 90, 260, 60), theme::Dark(46).Left(), "Equipment");
+    Picture(shelf, Top(6, 90, 300, 24), "ui/divider");
     Button& mergeAll = TextButton(shelf, "MergeAll", TopRight(-200, 90, 290, 96), "Merge All", Tone::Gold);
     auto& grid = shelf.Add<MergeItemScrollView>({
         .mergeProgress = panel,
-        .grid = BuildItemGrid(shelf, Fill(40, 152, 40, 84)),
+        .grid = BuildItemGrid(shelf, Fill(40, 152, 40, 146)),
         .mergeAllButton = mergeAll,
         .closeButton = close,
         .lockObject = BuildLock(mergeAll),
@@ -156,7 +162,6 @@ MergeItemPopupManager& BuildMergeScreen(const Layers& layers) {
 
     auto& popup = root.Add<MergeItemPopupManager>(grid);
     close.onClick.Add([&popup] { popup.OnBackClickEvent(); });
-    return popup;
 }
 
 } // namespace scene

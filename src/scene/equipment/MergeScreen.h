@@ -1,12 +1,11 @@
 #pragma once
 
-#include "game/equipment/MergeItemPopupManager.h"
 #include "scene/Layers.h"
 
 namespace scene {
 
 /// The altar and the recipe over the grid of all items, and the result card. It starts hidden, and covers the whole
 /// screen, so that no item can be worn, upgraded or used up behind a choice.
-MergeItemPopupManager& BuildMergeScreen(const Layers& layers);
+void BuildMergeScreen(const Layers& layers);
 
 } // namespace scene
