@@ -1,0 +1,66 @@
+#include "CrowdedGame.h"
+
+#include "game/profile/PlayerProfile.h"
+#include "game/profile/ResourceManager.h"
+#include "playtest/Driver.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int kRows = 26;
+
+class CrowdedGame {
+public:
+    explicit CrowdedGame(int count)
+        : _directory(std::filesystem::temp_directory_path() / ("wanderstaff-bench-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(_directory);
+        playtest::LaunchOptions options;
+        options.dataDirectory = _directory;
+        _game = std::make_unique<playtest::Driver>(options);
+        ItemList items;
+        for (int position = 0; position < count - 1; ++position) {
+            const int group = position / 3;
+            items.push_back(PlayerProfile::SpawnItemInformation(static_cast<RankItem>(3 - group / kRows % 3),
+                                                                group % kRows, 0, ItemState::Equip));
+        }
+        PlayerProfile::Instance().AddListItemInformationToList(items);
+        ResourceManager::Instance().AddResourceByType(TypeResource::Gold, 1000);
+        _game->Tap("Nav/Character");
+    }
+    ~CrowdedGame() {
+        _game.reset();
+        std::filesystem::remove_all(_directory);
+    }
+
+    void Tap(const char* control) const { _game->Tap(control); }
+
+private:
+    std::filesystem::path _directory;
+    std::unique_ptr<playtest::Driver> _game;
+};
+
+} // namespace
+
+void TapInCrowdedGame(benchmark::State& state, const std::vector<const char*>& before, const char* timed) {
+    std::optional<CrowdedGame> game;
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        game.emplace(static_cast<int>(state.range()));
+        for (const char* control : before) {
+            game->Tap(control);
+        }
+        state.ResumeTiming();
+        game->Tap(timed);
+    }
+}
+
+void InventorySizes(benchmark::internal::Benchmark* bench) {
+    bench->Arg(250)->Arg(500)->Arg(1000)->Iterations(10)->Unit(benchmark::kMillisecond);
+}
+
+} // namespace bench
