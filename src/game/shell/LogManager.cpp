@@ -17,11 +17,11 @@ LogManager::LogManager(Links links)
               {links.earthText, "Earth: "}}} {}
 
 void LogManager::OnFrame() {
-    // This also keeps it from asking the hero before start-up has given him his stats.
-    if (!Owner().IsInView()) {
+    const PlayerStateMachine& hero = PlayerStateMachine::Instance();
+    // The tab can be opened while start-up is still fetching the tables.
+    if (!Owner().IsInView() || !hero.IsSetUp()) {
         return;
     }
-    const PlayerStateMachine& hero = PlayerStateMachine::Instance();
     const std::array values{hero.GetPhysicDamage(), hero.GetCurrentHealth(), hero.GetMaxHealth(), hero.GetMetal(),
                             hero.GetWood(),         hero.GetWater(),         hero.GetFire(),      hero.GetEarth()};
     for (std::size_t line = 0; line < values.size(); ++line) {

@@ -160,7 +160,7 @@ float PlayerStateMachine::GetEarth() const {
 }
 
 float PlayerStateMachine::CurrentHealth() const {
-    return _profile != nullptr ? GetCurrentHealth() : 0;
+    return IsSetUp() ? GetCurrentHealth() : 0;
 }
 
 void PlayerStateMachine::ClickDirection(float direction) {

@@ -36,6 +36,8 @@ public:
 
     /// The profile holds his ability levels, attributes, worn slots and book totals.
     void InitializeOnStart(PlayerProfile& profile, SkillVisualController& skillVisualController);
+    /// Until then he has no stats to read.
+    bool IsSetUp() const { return _profile != nullptr; }
 
     /// The value of one hit, from the base attack, the worn items and the books.
     PlayerDamage Damage() const;
