@@ -17,7 +17,7 @@ constexpr Anchors kHeroPanelPlace{{0.5F, 0}, {0.5F, 1}, {-540, 0}, {540, 0}};
 
 HeroObject& BuildCard(Object& board, int id) {
     const HeroDesign& hero = At(kHeroRoster, id);
-    Button& button = Control(board, "Card" + std::to_string(id), Top(id == 0 ? -232 : 232, 354, 404, 500));
+    Button& button = Control(board, "Card" + std::to_string(id), Top(id == 0 ? -226 : 226, 354, 404, 500));
     Object& card = button.Owner();
     Object& highlight = Picture(card, Fill(-14), "ui/round", theme::Jade).Owner();
     Picture(card, Fill(), "ui/card");
@@ -72,7 +72,7 @@ void BuildHeroScreen(const Layers& layers, Object& characterRoot) {
         cards.push_back(&BuildCard(board, id));
         avatars.emplace_back(At(kHeroRoster, id).avatar);
     }
-    const Anchors action = Bottom(232, -108, 380, 104);
+    const Anchors action = Bottom(226, -108, 380, 104);
     Button& upgrade = TextButton(board, "Upgrade", action, "Upgrade", Tone::Gold, 44);
     upgrade.Owner().SetActive(false);
     layers.managers.Add<HeroManager>({
@@ -83,7 +83,7 @@ void BuildHeroScreen(const Layers& layers, Object& characterRoot) {
         .buttonEnchance = TextButton(board, "Enhance", action, "Enhance", Tone::Gold, 44),
         .buttonUpgrade = upgrade,
         .buttonBack = CloseButton(board),
-        .buttonSwapHero = TextButton(board, "Swap", Bottom(-232, -108, 380, 104), "Swap", Tone::Jade, 44),
+        .buttonSwapHero = TextButton(board, "Swap", Bottom(-226, -108, 380, 104), "Swap", Tone::Jade, 44),
         .detailHeroPopup = BuildUnlockPopup(layers),
     });
     SlideOut(root);

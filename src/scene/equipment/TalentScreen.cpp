@@ -16,7 +16,7 @@ constexpr int kAbilityEmblems = 6;
 /// By `TalentType`.
 constexpr std::array kTalentIcons{"rooms/talent-attack", "rooms/talent-cooldown", "rooms/talent-range"};
 constexpr std::array kTalentKinds{"Attack", "Skill cooldown", "Skill range"};
-constexpr Color kShade = Color::Hex(0x2A140C, 0.5F);
+constexpr Color kShade = Color::Hex(0x2A140C, 0.4F);
 
 /// The tree climbs in a zigzag. From the middle of the screen's top edge, y downwards.
 Vec2 NodeCentre(int node) {
@@ -52,9 +52,9 @@ TalentObject& BuildNode(Object& paths, Object& tree, int node, TalentType kind) 
 
     const float side = centre.x < 0 ? -1 : 1;
     Object& root = tree.AddChild("Node" + std::to_string(node), Top(centre.x, centre.y, 124, 124));
-    Object& plate = Picture(root, Centre(side * 200, 0, 380, 100), "ui/well-box").Owner();
-    Label& detail = Text(plate, root.name, Centre(side * 22, -18, 304, 42), theme::Pale(32));
-    Text(plate, root.name + "Kind", Centre(side * 22, 21, 304, 36), theme::Pale(28).In(theme::Gold),
+    Object& plate = Picture(root, Centre(side * 196, 0, 372, 100), "ui/well-box").Owner();
+    Label& detail = Text(plate, root.name, Centre(side * 26, -18, 296, 42), theme::Pale(32));
+    Text(plate, root.name + "Kind", Centre(side * 26, 21, 296, 36), theme::Pale(28).In(theme::Gold),
          At(kTalentKinds, kind));
 
     Object& next = Picture(root, Fill(-12), "ui/disc", theme::Jade).Owner();
@@ -69,7 +69,7 @@ TalentSystemProperty& BuildTree(Object& screen, const HeroDesign& hero) {
     Object& tree = screen.AddChild("Tree", Fill());
     tree.SetActive(false);
     SpringUp(Picture(tree, Top(0, 466, 448, 464), hero.figure).Owner());
-    Text(Picture(tree, Top(0, 742, 400, 92), "ui/ribbon-red").Owner(), "Name", Fill(64, 0, 64, 20), theme::White(44),
+    Text(Picture(tree, Top(0, 734, 400, 92), "ui/ribbon-red").Owner(), "Name", Fill(64, 0, 64, 20), theme::White(44),
          hero.name);
 
     Object& paths = tree.AddChild("Paths", Fill());
@@ -83,7 +83,7 @@ TalentSystemProperty& BuildTree(Object& screen, const HeroDesign& hero) {
 std::vector<Object*> BuildStars(Object& screen) {
     std::vector<Object*> stars;
     for (int star = 0; star < kNodes; ++star) {
-        const Anchors place = Top(static_cast<float>(star - kNodes / 2) * 66, 808, 66, 66);
+        const Anchors place = Top(static_cast<float>(star - kNodes / 2) * 66, 812, 62, 62);
         Picture(screen, place, "icons/star", kShade);
         Object& lit = Picture(screen, place, "icons/star").Owner();
         lit.name = "Star" + std::to_string(star);
@@ -118,7 +118,7 @@ AbilitySlots BuildAbilities(Object& screen) {
 } // namespace
 
 Object& BuildTrainingBoard(Object& screen, std::string title) {
-    Object& board = Picture(screen, Top(0, 1366, 1048, 804), "ui/panel").Owner();
+    Object& board = Picture(screen, Top(0, 1366, 1024, 804), "ui/panel").Owner();
     Ribbon(board, Top(0, 14, 520, 104), std::move(title));
     return board;
 }
@@ -138,7 +138,7 @@ void BuildTalentScreen(Object& parent) {
     }
     const AbilitySlots abilities = BuildAbilities(screen);
 
-    Label& attack = Counter(screen, "AttackValue", Top(-170, 882, 440, 64), "icons/attack", 38);
+    Label& attack = Counter(screen, "AttackValue", Top(-160, 884, 440, 64), "icons/attack", 38);
     attack.Owner().SetAnchors(Fill(58, 0, 196, 0));
     screen.Add<TalentManager>({
         .listSystems = trees,
@@ -146,11 +146,11 @@ void BuildTalentScreen(Object& parent) {
         .listAbilityObjects = abilities.emblems,
         .listImageUnlockAbility = abilities.locks,
         .listStarHolder = BuildStars(screen),
-        .costText = Counter(board, "Cost", Bottom(-322, -112, 270, 64), "rooms/piece", 34),
+        .costText = Counter(board, "Cost", Bottom(326, -112, 256, 64), "rooms/piece", 34),
         .attackText =
             Text(*attack.Owner().Parent(), "Bonus", Fill(248, 0, 18, 0), theme::Pale(34).In(Color::Hex(0x7FE3B4))),
         .baseAttackText = attack,
-        .baseHPText = Counter(screen, "HealthValue", Top(256, 882, 300, 64), "icons/health", 38),
+        .baseHPText = Counter(screen, "HealthValue", Top(266, 884, 300, 64), "icons/health", 38),
         .upgradeButton = TextButton(board, "Upgrade", Bottom(0, -108, 330, 104), "Upgrade", Tone::Gold, 44),
         .backButton = CloseButton(board),
     });
