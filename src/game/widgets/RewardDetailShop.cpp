@@ -52,6 +52,7 @@ template <class Tile>
 Tile& RewardDetailShop::AddTile(const Template<Tile>& tile) {
     Tile& added = Instantiate(tile, _links.containerReward);
     MakeRoom();
+    _tileToReveal = added.Owner();
     return added;
 }
 
@@ -170,6 +171,12 @@ void RewardDetailShop::MakeRoom() {
 void RewardDetailShop::onBtnClose() {
     if (!_links.blockUI.IsActive()) {
         Owner().SetActive(false);
+    }
+}
+
+void RewardDetailShop::OnLateFrame() {
+    if (const Ref<Object> tile = std::exchange(_tileToReveal, {})) {
+        _links.scroll.Reveal(*tile);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/ScrollView.h"
 #include "game/core/SingleInstance.h"
 #include "game/widgets/RewardTiles.h"
 
@@ -15,6 +16,8 @@ public:
     struct Links {
         Label& titleText;
         Object& containerReward;
+        /// The window onto the grid, which follows the newest tile.
+        ScrollView& scroll;
         Template<SubItemReward> resourceTile;
         Template<ItemRewardObject> itemCard;
         Template<ItemRewardNoLvlObject> itemCardNoLevel;
@@ -75,6 +78,7 @@ private:
 
     void OnShow() override { ResetRewardContent(); }
     void OnHide() override;
+    void OnLateFrame() override;
     void ResetRewardContent();
 
     template <class Tile>
@@ -88,6 +92,7 @@ private:
 
     Links _links;
     int _expectedTiles = 0;
+    Ref<Object> _tileToReveal;
 };
 
 } // namespace game

@@ -104,6 +104,7 @@ void BuildRewardPopup(const Layers& layers) {
     auto& popup = root.Add<RewardDetailShop>({
         .titleText = title,
         .containerReward = grid,
+        .scroll = scroll,
         .resourceTile = BuildResourceTile,
         .itemCard = BuildItemCard,
         .itemCardNoLevel = BuildItemCardNoLevel,

@@ -59,6 +59,8 @@ TEST_F(RewardPopupTest, TilesPileUpAndScrollAndATapOnThemCloses) {
         EXPECT_EQ(Grid().Size().y, height);
     }
     Wait(0.4);
+    EXPECT_GT(Scroll().Offset(), 9225 - Scroll().Owner().Size().y) << "the newest tile is in view";
+    Scroll().ScrollTo(0);
     EXPECT_EQ(Text("Reward/Amount0"), "x1234567");
     EXPECT_EQ(Text("Reward/Level1"), "1/10");
 
