@@ -1,6 +1,5 @@
 #include "game/battle/enemies/Enemy.h"
 
-#include "engine/animation/Tween.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/widgets/DamageText.h"
 #include "game/widgets/GoldDropSpawner.h"
@@ -13,11 +12,6 @@ namespace {
 
 constexpr Color kPhysicColor{1, 1, 1, 1};
 constexpr Color kAttributeColor{1, 0, 1, 1};
-constexpr float kBarFadeSeconds = 0.45F;
-
-void FadeOut(HealthSlider& bar) {
-    bar.Start(Tween().Blend(kBarFadeSeconds, Ease::In, [&bar](float share) { bar.Owner().opacity = 1 - share; }));
-}
 
 } // namespace
 
@@ -56,7 +50,6 @@ bool Enemy::DealDamage(PlayerDamage playerDamage, AttackState attackState) {
     }
     context.isAlive = false;
     context.SetTouchable(false);
-    FadeOut(_links.health);
     return true;
 }
 
