@@ -26,6 +26,7 @@ constexpr std::array kCards{
     CardLook{Ability::REGEN, "Regen", "REGEN", "regen", 352},
 };
 constexpr float kIconY = 132;
+constexpr float kTitleSize = 40;
 
 /// The ability's icon on its burst. "Upgrade" makes it jump, and sends up a glow and two arrows.
 Animator& BuildEmblem(Object& card, const std::string& art) {
@@ -56,7 +57,8 @@ UpgradeAbilityElement& BuildCard(Object& row, const CardLook& look) {
     Picture(card, Top(0, 176, 284, 44), "abilities/curls");
     Animator& animator = BuildEmblem(card, art);
     Object& banner = Picture(card, Top(0, 33, 276, 66), "abilities/banner-" + art).Owner();
-    Label& title = Text(banner, "Title", Centre(0, -3, 190, 54), theme::White(40), look.title);
+    Object& plate = Picture(banner, Centre(0, 0, 192, 54), "abilities/title-plate").Owner();
+    Label& title = Text(banner, "Title", Centre(0, -3, 190, 54), theme::White(kTitleSize), look.title);
 
     Object& figures = Picture(card, Top(0, 234, 292, 56), "ui/round", Color::Hex(0xE8CD98)).Owner();
     Label& level = Text(figures, "Level", Fill(12, 0, 136, 0), theme::Dark(31).Left());
@@ -82,11 +84,13 @@ UpgradeAbilityElement& BuildCard(Object& row, const CardLook& look) {
         .animator = animator,
         .listImageState = {"ui/button-grey", "ui/button-jade"},
     });
-    element.onStateChanged.Add([&title, &coin, &cost](UpgradeAbilityElement::State state) {
+    element.onStateChanged.Add([&plate, &title, &coin, &cost](UpgradeAbilityElement::State state) {
         using enum UpgradeAbilityElement::State;
-        // The title is dark while the level is affordable and pale otherwise, so its outline is the opposite.
+        // An affordable card's title is dark, and needs a pale plate in place of an outline.
+        plate.SetActive(state == Affordable);
         TextStyle titleStyle = title.Style();
-        titleStyle.outlineColor = state == Affordable ? theme::Cream : theme::Ink;
+        titleStyle.outline = state == Affordable ? 1 : theme::White(kTitleSize).outline;
+        titleStyle.outlineColor = state == Affordable ? titleStyle.color : theme::Ink;
         title.SetStyle(titleStyle);
         coin.SetActive(state != Maxed);
         coin.opacity = state == Affordable ? 1 : 0.6F;
