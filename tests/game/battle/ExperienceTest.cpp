@@ -1,3 +1,4 @@
+#include "game/battle/hero/SkillVisual.h"
 #include "game/battle/waves/SpawnEnemyManager.h"
 #include "support/Doors.h"
 #include "support/GameTest.h"
@@ -61,6 +62,18 @@ TEST_F(ExperienceTest, AQuietGrantIsAlwaysSavedAndShowsAndCountsNothing) {
     EXPECT_EQ(Bar(), "Lv 2: 2 / 53");
     EXPECT_FALSE(IsEffectShown());
     EXPECT_TRUE(missions.counts.empty());
+}
+
+TEST_F(ExperienceTest, ASkillEarnedQuietlyWaitsForTheNextLevelFromAnEnemy) {
+    WriteSave(kExpFile, ExpSave(1));
+    Launch();
+    const auto& skill = Game().GetWorld().Root().Find("Skill0").Require<SkillVisual>();
+    GrantQuietly(53);
+    Grant(1);
+    EXPECT_EQ(Bar(), "Lv 3: 1 / 78");
+    EXPECT_FALSE(skill.IsSkillInit());
+    Grant(77);
+    EXPECT_TRUE(skill.IsSkillInit());
 }
 
 TEST_F(ExperienceTest, ExperienceBetweenLevelsSurvivesAPauseAndAQuit) {
