@@ -1,6 +1,7 @@
 #include "scene/battle/Hero.h"
 
 #include "engine/physics/Physics.h"
+#include "game/battle/ScreenProperty.h"
 #include "game/battle/hero/GameStateManager.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/battle/hero/RevivalPopup.h"
@@ -14,17 +15,31 @@ namespace {
 
 constexpr Vec2 kFeet{0, -0.35F};
 
-/// It comes often and unasked, so it is a card over the sky that leaves the menus and the controls usable.
+/// The view ends half a unit past the field's bounds, which is less than the hero's figure needs, and automatic
+/// fights often push him there. This draws him a little inwards over the last stretch; his collider stays put.
+class EdgeInset : public Component {
+    static constexpr float kStretch = 1;
+    static constexpr float kInset = 0.2F;
+
+    void OnLateFrame() override {
+        const Vec2 hero = Owner().Parent()->WorldPosition();
+        const float share = std::clamp(1 - (ScreenProperty::RIGHT_SCREEN - std::abs(hero.x)) / kStretch, 0.F, 1.F);
+        Owner().SetWorldPosition(hero - Vec2(std::copysign(kInset * share, hero.x), 0));
+    }
+};
+
+/// It comes often and unasked, so it is a low card between the level notice and the floor that leaves the menus and
+/// the controls usable.
 RevivalPopup& BuildRevivalPopup(Object& home) {
     Object& popup = kit::Screen(home, "Revival");
-    Object& card = kit::Raised(popup, kit::Top(0, 520, 600, 270), "ui/card");
+    Object& card = kit::Raised(popup, kit::Top(22, 584, 660, 180), "ui/card");
     card.blocksPointer = true;
     kit::SpringUp(card, 0.7F);
-    kit::Ribbon(card, kit::Top(0, 0, 480, 110), "Defeated", "ui/ribbon-red");
-    kit::Picture(card, kit::Centre(-216, -6, 96, 96), "icons/skull");
-    kit::Text(card, "Caption", kit::Centre(-30, -6, 260, 60), theme::Dark(44), "Reviving in");
-    Label& time = kit::Text(card, "Time", kit::Centre(186, -6, 160, 100), theme::Light(76).In(theme::Gold));
-    Slider& bar = kit::Bar(card, kit::Bottom(0, -62, 510, 44), "ui/bar-jade");
+    kit::Picture(card, kit::Left(88, -2, 116, 116), "icons/skull");
+    kit::Text(card, "Title", kit::Left(274, -28, 232, 64), theme::Light(50), "Defeated");
+    kit::Text(card, "Caption", kit::Left(458, -24, 116, 50), theme::Dark(32), "Back in");
+    Label& time = kit::Text(card, "Time", kit::Left(574, -28, 104, 76), theme::Light(56).In(theme::Gold));
+    Slider& bar = kit::Bar(card, kit::Left(390, 34, 464, 44), "ui/bar-jade");
     bar.SetMaxValue(RevivalPopup::kSeconds);
     popup.SetActive(false);
     return popup.Add<RevivalPopup>({.timeCountText = time, .slider = bar});
@@ -40,7 +55,9 @@ Object& BuildHero(const Layers& layers) {
     collider.SetBox({0.6F, 0.3F}, kFeet);
     hero.GetWorld().GetPhysics().ReportContacts("Player", "Enemy");
 
-    Object& pixels = kit::Pixels(hero, kFeet);
+    Object& body = hero.AddChild("Body");
+    body.Add<EdgeInset>();
+    Object& pixels = kit::Pixels(body, kFeet);
     Animator& figure = kit::Figure(pixels, "hero");
     figure.onEvent.Add([](const std::string& sound) { AudioManager::Instance().Play(sound); });
 
@@ -49,7 +66,7 @@ Object& BuildHero(const Layers& layers) {
         .collider = collider,
         .animator = figure,
         .upgradeAnimator = kit::Figure(pixels, "upgrade"),
-        .health = BuildHealthBar(hero, 1.1F, 0.55F, "ui/bar-green"),
+        .health = BuildHealthBar(body, 1.1F, 0.55F, "ui/bar-green"),
         .buttonAutoAnimator = controls.autoSwitch,
         .smoothCameraFollow = layers.camera.Add<SmoothCameraFollow>({.target = hero, .smoothTime = 0.25F}),
     });

@@ -66,7 +66,7 @@ NoticeNewWaveEnemy& BuildLevelNotice(Object& home) {
 }
 
 PlayerLeveUpEffect& BuildLevelUp(Object& hero) {
-    Object& effect = hero.AddChild("LevelUp");
+    Object& effect = hero.Find("Body").AddChild("LevelUp");
     effect.neverMirrors = true;
     Object& pixels = kit::Pixels(effect, {0, -0.35F});
     Animator& light = kit::Figure(pixels, "level-up");
