@@ -52,7 +52,7 @@ template <class Tile>
 Tile& RewardDetailShop::AddTile(const Template<Tile>& tile) {
     Tile& added = Instantiate(tile, _links.containerReward);
     MakeRoom();
-    _tileToReveal = added.Owner();
+    _hasNewTile = true;
     return added;
 }
 
@@ -175,9 +175,14 @@ void RewardDetailShop::onBtnClose() {
 }
 
 void RewardDetailShop::OnLateFrame() {
-    if (const Ref<Object> tile = std::exchange(_tileToReveal, {})) {
-        _links.scroll.Reveal(*tile);
+    if (!std::exchange(_hasNewTile, false)) {
+        return;
     }
+    // Worked out from the rows, since the tile is still springing up. They are centred in any room made ahead.
+    GetWorld().SettleLayouts();
+    const Object& grid = _links.containerReward;
+    const float unfilled = grid.Size().y - GridHeight(grid.ChildCount(), kColumns, kTileSize, kTileGap);
+    _links.scroll.ScrollTo(_links.scroll.Content().Size().y - unfilled / 2 - _links.scroll.Owner().Size().y);
 }
 
 void RewardDetailShop::OnHide() {

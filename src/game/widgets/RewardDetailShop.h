@@ -92,7 +92,7 @@ private:
 
     Links _links;
     int _expectedTiles = 0;
-    Ref<Object> _tileToReveal;
+    bool _hasNewTile = false;
 };
 
 } // namespace game

@@ -75,6 +75,17 @@ TEST_F(RewardPopupTest, TilesPileUpAndScrollAndATapOnThemCloses) {
     EXPECT_EQ(Scroll().Offset(), 0);
 }
 
+TEST_F(RewardPopupTest, TheCardsOfALongMergeAreInViewAsTheyArrive) {
+    Open().RewardItemAfterMergeAll(std::vector(60, Card()));
+    for (int look = 0; look < 4; ++look) {
+        Wait(0.95);
+        const Rect window = Scroll().Owner().ScreenRect();
+        const float newest = Grid().Child(Grid().ChildCount() - 1).ScreenRect().Centre().y;
+        EXPECT_GT(newest, window.min.y);
+        EXPECT_LT(newest, window.max.y);
+    }
+}
+
 TEST_F(RewardPopupTest, ATenDrawIsWhollyInViewAndCannotBeClosedWhileBlocked) {
     Open().SetBlocked(true);
     Popup().InitItemRewardNoLevel1();
