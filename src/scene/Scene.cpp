@@ -15,6 +15,7 @@
 #include "scene/battle/Hero.h"
 #include "scene/battle/Waves.h"
 #include "scene/economy/BagPopup.h"
+#include "scene/economy/ShopScreen.h"
 #include "scene/equipment/BooksScreen.h"
 #include "scene/equipment/CharacterScreen.h"
 #include "scene/equipment/HeroScreen.h"
@@ -63,7 +64,8 @@ void BuildScene(World& world, const Settings& settings) {
         BuildAbilityCards(layers);
         const CharacterScreen character = BuildCharacterScreen(layers, BuildStatChip(layers));
         BuildInventoryPanel(layers, character);
-        BuildNavigation(layers, {.shop = kit::Screen(layers.panels, "Shop"),
+        const ShopScreen shop = BuildShopScreen(layers);
+        BuildNavigation(layers, {.shop = shop.root,
                                  .character = character.root,
                                  .play = BuildStatsCard(layers),
                                  .talent = BuildBooksScreen(layers),

@@ -1,0 +1,49 @@
+#include "scene/economy/ShopCard.h"
+
+#include "scene/economy/ShopScreen.h"
+
+namespace scene {
+namespace {
+
+using namespace kit;
+
+constexpr int kColumns = 3;
+constexpr float kColumnPitch = 342;
+constexpr Anchors kPricePlace = Bottom(0, -60, 280, 88);
+/// Clear of the tag's lip.
+constexpr Anchors kPriceText = Fill(16, 0, 16, 12);
+
+} // namespace
+
+ShopCard BuildShopCard(Object& section, std::string name, int place, const ShopCardLook& look) {
+    const int row = place / kColumns;
+    const float x = kColumnPitch * static_cast<float>(place % kColumns - 1);
+    const float y = ShopScreen::kHeadingHeight + kShopRowPitch * (static_cast<float>(row) + 0.5F);
+    Button& button = Control(section, std::move(name), Top(x, y, kShopCardSize.x, kShopCardSize.y));
+    Object& card = Raised(button.Owner(), Fill(), "ui/card");
+
+    Object& display = card.AddChild("Display", Top(0, 106, 300, 200));
+    Picture(display, Centre(0, 0, 240, 200), "ui/glow");
+    Image& picture = Picture(display, Centre(0, -8, 200, 184), look.picture);
+    Label& amount = Text(display, "Amount", Bottom(0, -28, 290, 52), theme::White(42), look.amount);
+
+    Object& tag = Picture(card, kPricePlace, look.priceTag).Owner();
+    const bool hasIcon = look.priceIcon != Sprite();
+    if (hasIcon) {
+        Picture(tag, Left(60, -6, 56, 56), look.priceIcon);
+    }
+    Label& price = Text(tag, "Price", hasIcon ? Fill(88, 0, 32, 12) : kPriceText, theme::White(42), look.price);
+    return {button, display, picture, amount, tag, price};
+}
+
+Object& BuildSoldCover(const ShopCard& card, std::string caption) {
+    Object& cover = card.button.Owner().AddChild("Cover", Fill());
+    Picture(cover, Fill(6), "ui/round", Color::Hex(0x1C0E08, 0.4F));
+    Picture(cover, Top(0, 104, 150, 150), "shop/sold");
+    Text(Picture(cover, kPricePlace, "ui/button-grey").Owner(), "Sold", kPriceText, theme::White(40),
+         std::move(caption));
+    cover.SetActive(false);
+    return cover;
+}
+
+} // namespace scene
