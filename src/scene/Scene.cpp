@@ -15,6 +15,8 @@
 #include "scene/battle/Hero.h"
 #include "scene/battle/Waves.h"
 #include "scene/economy/BagPopup.h"
+#include "scene/economy/FreeGems.h"
+#include "scene/economy/GoldBundles.h"
 #include "scene/economy/ShopScreen.h"
 #include "scene/equipment/BooksScreen.h"
 #include "scene/equipment/CharacterScreen.h"
@@ -65,6 +67,8 @@ void BuildScene(World& world, const Settings& settings) {
         const CharacterScreen character = BuildCharacterScreen(layers, BuildStatChip(layers));
         BuildInventoryPanel(layers, character);
         const ShopScreen shop = BuildShopScreen(layers);
+        BuildFreeGems(layers, shop);
+        BuildGoldBundles(layers, shop);
         BuildNavigation(layers, {.shop = shop.root,
                                  .character = character.root,
                                  .play = BuildStatsCard(layers),

@@ -13,18 +13,36 @@ constexpr Anchors kPricePlace = Bottom(0, -60, 280, 88);
 /// Clear of the tag's lip.
 constexpr Anchors kPriceText = Fill(16, 0, 16, 12);
 
-} // namespace
-
-ShopCard BuildShopCard(Object& section, std::string name, int place, const ShopCardLook& look) {
+Anchors CardPlace(int place) {
     const int row = place / kColumns;
     const float x = kColumnPitch * static_cast<float>(place % kColumns - 1);
     const float y = ShopScreen::kHeadingHeight + kShopRowPitch * (static_cast<float>(row) + 0.5F);
-    Button& button = Control(section, std::move(name), Top(x, y, kShopCardSize.x, kShopCardSize.y));
-    Object& card = Raised(button.Owner(), Fill(), "ui/card");
+    return Top(x, y, kShopCardSize.x, kShopCardSize.y);
+}
 
+/// The picture's parent is the card's display.
+Image& BuildDisplay(Object& card, const Sprite& sprite) {
     Object& display = card.AddChild("Display", Top(0, 106, 300, 200));
     Picture(display, Centre(0, 0, 240, 200), "ui/glow");
-    Image& picture = Picture(display, Centre(0, -8, 200, 184), look.picture);
+    return Picture(display, Centre(0, -8, 200, 184), sprite);
+}
+
+Object& BuildCover(Object& card, std::string caption) {
+    Object& cover = card.AddChild("Cover", Fill());
+    Picture(cover, Fill(6), "ui/round", Color::Hex(0x1C0E08, 0.4F));
+    Picture(cover, Top(0, 104, 150, 150), "shop/sold");
+    Text(Picture(cover, kPricePlace, "ui/button-grey").Owner(), "Sold", kPriceText, theme::White(40),
+         std::move(caption));
+    return cover;
+}
+
+} // namespace
+
+ShopCard BuildShopCard(Object& section, std::string name, int place, const ShopCardLook& look) {
+    Button& button = Control(section, std::move(name), CardPlace(place));
+    Object& card = Raised(button.Owner(), Fill(), "ui/card");
+    Image& picture = BuildDisplay(card, look.picture);
+    Object& display = *picture.Owner().Parent();
     Label& amount = Text(display, "Amount", Bottom(0, -28, 290, 52), theme::White(42), look.amount);
 
     Object& tag = Picture(card, kPricePlace, look.priceTag).Owner();
@@ -37,13 +55,18 @@ ShopCard BuildShopCard(Object& section, std::string name, int place, const ShopC
 }
 
 Object& BuildSoldCover(const ShopCard& card, std::string caption) {
-    Object& cover = card.button.Owner().AddChild("Cover", Fill());
-    Picture(cover, Fill(6), "ui/round", Color::Hex(0x1C0E08, 0.4F));
-    Picture(cover, Top(0, 104, 150, 150), "shop/sold");
-    Text(Picture(cover, kPricePlace, "ui/button-grey").Owner(), "Sold", kPriceText, theme::White(40),
-         std::move(caption));
+    Object& cover = BuildCover(card.button.Owner(), std::move(caption));
     cover.SetActive(false);
     return cover;
+}
+
+Object& BuildTakenCard(Object& section, std::string name, int place, const Sprite& picture, std::string caption) {
+    Object& card = Raised(section, CardPlace(place), "ui/card");
+    card.name = std::move(name);
+    BuildDisplay(card, picture);
+    BuildCover(card, std::move(caption));
+    card.SetActive(false);
+    return card;
 }
 
 } // namespace scene

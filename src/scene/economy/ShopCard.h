@@ -35,5 +35,7 @@ ShopCard BuildShopCard(Object& section, std::string name, int place, const ShopC
 /// The hidden look of a card that has been taken: a veil and a seal over the display, and a grey plate with the caption
 /// "Sold" over the price.
 Object& BuildSoldCover(const ShopCard& card, std::string caption);
+/// A hidden card with that look for good. It is no control: presses go through it.
+Object& BuildTakenCard(Object& section, std::string name, int place, const Sprite& picture, std::string caption);
 
 } // namespace scene
