@@ -24,7 +24,7 @@ Anchors CardPlace(int place) {
 Image& BuildDisplay(Object& card, const Sprite& sprite) {
     Object& display = card.AddChild("Display", Top(0, 106, 300, 200));
     Picture(display, Centre(0, 0, 240, 200), "ui/glow");
-    return Picture(display, Centre(0, -8, 200, 184), sprite);
+    return Picture(display, Centre(0, -9, 180, 165), sprite);
 }
 
 Object& BuildCover(Object& card, std::string caption) {

@@ -42,8 +42,9 @@ ShopScreen BuildShopScreen(const Layers& layers) {
     Object& room = root.AddChild("Room", Centre(0, 0, kScreenSize.x, kScreenSize.y));
     Solid(room, Fill(0, 160, 0, 0), theme::Well).Owner().isOpaque = true;
     Picture(room, Top(0, 970, 1080, 1620), "shop/wall");
-    Object& content = Scroll(room, Fill(0, 270, 0, 140)).Content();
-    content.Add<RowLayout>({.axis = Axis::Vertical, .padding = 30, .fitsLength = true});
+    // It begins behind the awning, which hides the cut.
+    Object& content = Scroll(room, Fill(0, 230, 0, 160)).Content();
+    content.Add<RowLayout>({.axis = Axis::Vertical, .padding = 70, .fitsLength = true});
     Picture(room, Top(0, 235, 1080, 150), "shop/awning");
     BuildManager(layers, content);
     return {
@@ -52,7 +53,7 @@ ShopScreen BuildShopScreen(const Layers& layers) {
         .daily = AddSection(content, kTwoRows, "Daily Deals", "ui/ribbon"),
         .chests = AddSection(content, 1400, "Chests", "ui/ribbon-red"),
         .gems = AddSection(content, kTwoRows, "Gems", "ui/ribbon"),
-        .gold = AddSection(content, ShopScreen::kHeadingHeight + kShopRowPitch + 30, "Gold", "ui/ribbon-gold"),
+        .gold = AddSection(content, ShopScreen::kHeadingHeight + kShopRowPitch, "Gold", "ui/ribbon-gold"),
     };
 }
 

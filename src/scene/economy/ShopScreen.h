@@ -15,7 +15,7 @@ struct ShopScreen {
     Object& packs;
     /// Two rows of cards: the free gems, then the offers.
     Object& daily;
-    /// 1400 high until `SetHeight` says otherwise; 1480 are in view at once.
+    /// 1400 high until `SetHeight` says otherwise; 1460 are in view at once.
     Object& chests;
     /// Two rows of cards.
     Object& gems;
