@@ -17,6 +17,7 @@
 #include "scene/economy/BagPopup.h"
 #include "scene/economy/FreeGems.h"
 #include "scene/economy/GoldBundles.h"
+#include "scene/economy/MissionsPopup.h"
 #include "scene/economy/ShopScreen.h"
 #include "scene/equipment/BooksScreen.h"
 #include "scene/equipment/CharacterScreen.h"
@@ -76,6 +77,7 @@ void BuildScene(World& world, const Settings& settings) {
                                  .worldMap = kit::Screen(layers.panels, "WorldMap")});
         BuildMergeScreen(layers);
         BuildHeroScreen(layers, character.root);
+        BuildMissionsPopup(layers);
         BuildBagPopup(layers);
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);

@@ -4,6 +4,7 @@
 #include "game/battle/hero/StickSkill.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/economy/shop/DailyRewardGems.h"
+#include "game/economy/missions/MissionManager.h"
 #include "game/equipment/BookManager.h"
 #include "game/equipment/HeroManager.h"
 #include "game/equipment/ItemPlayerEquip.h"
@@ -22,6 +23,7 @@ void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
     InitializeAllItemObject();
     BookManager::AddHealth();
     TalentManager::Instance().InitTalentSystemProperty();
+    MissionManager::Instance().OnSetupSprintMissionProperty();
     HeroManager::Instance().SetupInitHeroProperties();
     DailyRewardGems::Instance().InitDailyRewardGems();
 }

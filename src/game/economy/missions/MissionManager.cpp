@@ -1,0 +1,72 @@
+#include "game/economy/missions/MissionManager.h"
+
+#include "engine/widgets/Button.h"
+#include "game/core/TabToggles.h"
+#include "game/core/TutorialGates.h"
+#include "game/economy/ShopManager.h"
+#include "game/widgets/Slide.h"
+
+namespace game {
+
+void MissionManager::OnCreate() {
+    const auto open = [this](const Page& page) {
+        return [this, &page] {
+            SlideBothOut();
+            SlideIn(page.popup);
+        };
+    };
+    _links.buttonMission.onClick.Set(open(_links.daily));
+    for (const Page& page : {_links.daily, _links.weekly}) {
+        page.buttonDailyMission.onClick.Set(open(_links.daily));
+        page.buttonWeeklyMission.onClick.Set(open(_links.weekly));
+        page.buttonClose.onClick.Set([this] {
+            SlideBothOut();
+            _links.daily.system.OnButtonClose();
+            _links.weekly.system.OnButtonClose();
+        });
+        page.system.onClaimed.Set([this] { OnUpdateDailyMission(); });
+        page.system.onGo.Set([this](MissionType type) { OnSetupDirectIntoScreen(type); });
+    }
+}
+
+void MissionManager::OnSetupSprintMissionProperty() const {
+    _links.daily.system.Init(ShopManager::Instance().isNew);
+    _links.weekly.system.Init(ShopManager::Instance().isNewWeek);
+}
+
+void MissionManager::OnUpgradePointIntoMission(int count, MissionId id) {
+    if (TutorialGates::IsRunning()) {
+        return;
+    }
+    _links.daily.system.AddProgress(count, id);
+    _links.weekly.system.AddProgress(count, id);
+}
+
+void MissionManager::OnUpdateDailyMission() const {
+    _links.weekly.system.OnUpdateDailyMission();
+    _links.daily.system.OnUpdateDailyMission();
+}
+
+void MissionManager::OnSetupDirectIntoScreen(MissionType type) const {
+    SlideBothOut();
+    switch (type) {
+    case MissionType::UpgradeScreen:
+        TabToggles::Instance().OnClickCharacterButton();
+        break;
+    case MissionType::ShopScreen:
+        TabToggles::Instance().OnClickShopButton();
+        break;
+    case MissionType::GameplayScreen:
+        TabToggles::Instance().OnClickPlayGameButton();
+        break;
+    case MissionType::ProfileScreen:
+        break;
+    }
+}
+
+void MissionManager::SlideBothOut() const {
+    SlideOut(_links.daily.popup);
+    SlideOut(_links.weekly.popup);
+}
+
+} // namespace game
