@@ -36,7 +36,10 @@ MissionItem& BuildRow(Object& list, int gems) {
     Image& icon = Picture(socket, Fill(8, 10, 8, 6));
     Label& name = Text(row, "Name#", TopLeft(416, 46, 548, 46), theme::Dark(32).Left());
 
-    Slider& bar = Bar(row, TopLeft(346, 98, 408, 44), "ui/bar-green");
+    // The fill reaches back by its own height, so that one kill in a thousand is a round bead and not a sliver.
+    Object& track = Picture(row, TopLeft(346, 98, 408, 44), "ui/bar-track").Owner();
+    Slider& bar = BarFill(track, Fill(40, 4, 4, 4), "ui/bar-green");
+    bar.Owner().Child(0).SetOffsetMin({-36, 0});
     Label& progress = Text(row, "Progress#", TopLeft(346, 98, 380, 44), theme::White(28));
     Picture(row, TopLeft(588, 98, 50, 50), "icons/gem");
     Text(row, "Gems#", TopLeft(652, 98, 72, 44), theme::Dark(34).Left(), fmt::format("x{}", gems));
@@ -77,10 +80,10 @@ MissionChest& BuildChest(Object& well, int place) {
     Label& target = Text(badge, "Target", Fill(0, 0, 0, 4), theme::White(34));
 
     // Beside the chest and not over it, where the finger is.
-    Object& details = Hidden(Picture(chest, Left(-146, -28, 300, 136), "ui/tip").Owner());
+    Object& details = Hidden(Picture(chest, Left(-138, -28, 290, 136), "ui/tip").Owner());
     details.name = "Details";
     SpringUp(details, 0.7F);
-    Label& condition = Text(details, "Condition", Top(0, 38, 270, 40), theme::Pale(30));
+    Label& condition = Text(details, "Condition", Top(0, 38, 270, 40), theme::Pale(32));
     Picture(details, Top(-46, 90, 56, 56), "icons/gem");
     Label& reward = Text(details, "Reward", Top(56, 90, 130, 50), theme::Pale(38).Left());
     return chest.Add<MissionChest>({.popUpDetails = details,
