@@ -15,6 +15,7 @@
 #include "scene/battle/Hero.h"
 #include "scene/battle/Waves.h"
 #include "scene/economy/BagPopup.h"
+#include "scene/economy/ChestSection.h"
 #include "scene/economy/FreeGems.h"
 #include "scene/economy/GoldBundles.h"
 #include "scene/economy/MissionsPopup.h"
@@ -68,6 +69,7 @@ void BuildScene(World& world, const Settings& settings) {
         const CharacterScreen character = BuildCharacterScreen(layers, BuildStatChip(layers));
         BuildInventoryPanel(layers, character);
         const ShopScreen shop = BuildShopScreen(layers);
+        BuildChests(layers, shop.chests);
         BuildFreeGems(layers, shop);
         BuildGoldBundles(layers, shop);
         BuildNavigation(layers, {.shop = shop.root,

@@ -3,6 +3,7 @@
 #include "game/battle/hero/SkillVisualController.h"
 #include "game/battle/hero/StickSkill.h"
 #include "game/data/tables/ItemTables.h"
+#include "game/economy/chests/GachaManager.h"
 #include "game/economy/missions/MissionManager.h"
 #include "game/economy/shop/DailyRewardGems.h"
 #include "game/equipment/BookManager.h"
@@ -26,6 +27,7 @@ void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
     MissionManager::Instance().OnSetupSprintMissionProperty();
     HeroManager::Instance().SetupInitHeroProperties();
     DailyRewardGems::Instance().InitDailyRewardGems();
+    GachaManager::Instance().OnInitCountGacha();
 }
 
 void GameInitializerData::InitBookManager() {

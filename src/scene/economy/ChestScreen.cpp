@@ -101,7 +101,7 @@ GachaRewardScreen& BuildChestScreen(const Layers& layers, GachaItem& tenDraw) {
     Object& tenfold = controls.AddChild("Tenfold", Fill());
     Button& skip = TextButton(tenfold, "Skip", Centre(-250, 0, 300, 132), "Skip", Tone::Wood, 48);
     Button& next = TextButton(tenfold, "Continue", Centre(170, 0, 460, 132), "Continue", Tone::Gold, 52);
-    Label& count = Text(stage, "Count", Top(0, 130, 400, 80), theme::Light(56));
+    Label& count = Text(stage, "Count", Top(0, 1560, 400, 70), theme::Light(48));
 
     Object& blocker = root.AddChild("Blocker", Fill());
     blocker.blocksPointer = true;

@@ -42,8 +42,8 @@ void PaintWindow(Object& card, const ChestLook& look, bool isHeap) {
         }
     }
     Picture(window, Bottom(0, -20, 290, 40), "chests/foot-shadow");
-    Picture(window, Bottom(0, -142, 266, 266), look.picture);
-    Text(window, "Title", Top(0, 36, 430, 56), theme::White(40), look.title);
+    Picture(window, Bottom(0, -136, 252, 252), look.picture);
+    Text(window, "Title", Top(0, 32, 430, 56), theme::White(40), look.title);
 }
 
 void ListChances(Object& card, const ChestOdds& odds) {
@@ -67,13 +67,13 @@ GachaItem& BuildOffer(Object& section, TypeGachaItem type) {
     PaintWindow(card, look, isTenDraw);
     ListChances(card, OddsOf(type));
 
-    Label& line = Text(card, std::string(look.name) + "Count", Top(0, 471, 380, 80), theme::Dark(30).Wrapped().Rich(),
+    Label& line = Text(card, std::string(look.name) + "Count", Top(0, 470, 344, 80), theme::Dark(28).Wrapped().Rich(),
                        "One piece of equipment in every chest");
     auto& offer = card.Add<GachaItem>({
         .typeGachaItem = type,
         .countDisplayText = type == TypeGachaItem::SilverChest ? nullptr : &line,
     });
-    PriceButton(card, look.name, Bottom(0, -72, 400, 100), "icons/gem", std::to_string(OddsOf(type).price),
+    PriceButton(card, look.name, Bottom(0, -70, 340, 96), "icons/gem", std::to_string(OddsOf(type).price),
                 isTenDraw ? Tone::Gold : Tone::Jade)
         .onClick.Add([&offer] { offer.Buy(); });
     return offer;

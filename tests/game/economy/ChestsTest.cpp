@@ -1,3 +1,4 @@
+#include "game/economy/ShopManager.h"
 #include "game/economy/chests/GachaItem.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/Ranks.h"
@@ -115,16 +116,24 @@ TEST_F(ChestsTest, ASingleChestPaysAtOnceAndRevealsInTime) {
     Wait(0.2);
     EXPECT_FALSE(CanTap("Chest/Skip"));
     EXPECT_TRUE(std::ranges::any_of(PlayerProfile::Instance().ListItemInformation(), [&](const ItemPtr& item) {
-        return Text("Chest/Name") == RankColored(item->RankItem, Name(item->RankItem)) + " - " +
-                                         RankColored(item->RankItem, item->NameItem);
+        return Text("Chest/Name") ==
+               RankColored(item->RankItem, Name(item->RankItem)) + " - " + RankColored(item->RankItem, item->NameItem);
     }));
     Tap("Chest/Close");
     EXPECT_FALSE(IsShown("Chest"));
     EXPECT_EQ(_gates->masks, 0);
 }
 
-TEST_F(ChestsTest, ClosingInTheTutorialOpensThePlayTab) {
+TEST_F(ChestsTest, TheTutorialSeesAllFourChestsAndClosingOpensThePlayTab) {
     OpenShop(50);
+    ShopManager::Instance().SetPositionForContentInTutorial();
+    Step();
+    for (const char* chest : {"Shop/Silver", "Shop/Gold", "Shop/Dragon", "Shop/DragonTen"}) {
+        const Rect card = Find(chest).Parent()->ScreenRect();
+        EXPECT_GT(card.min.y, 310);
+        EXPECT_LT(card.max.y, 1740);
+    }
+
     _gates->isInTutorial = true;
     OpenOne("Silver");
     EXPECT_EQ(_gates->masks, 1);
