@@ -5,20 +5,6 @@
 #include "game/widgets/AudioManager.h"
 
 namespace game {
-namespace {
-
-std::string_view Note(TypeResource type) {
-    switch (type) {
-    case TypeResource::Gold:
-        return "Gold is use for upgrade ability";
-    case TypeResource::Ruby:
-        return "Gem is use for buy item";
-    default:
-        return "Recipe is use for upgrade item";
-    }
-}
-
-} // namespace
 
 void MyBagManager::OnOpenMyBag() {
     PlayClick();
@@ -41,7 +27,7 @@ void MyBagManager::SpawnElementMyBag() {
             ResourceElementMyBag& tile = Instantiate(_links.tile, content);
             tile.SetUI(At(_links.listBackgroundSprite, type == TypeResource::Ruby ? 1 : 0),
                        At(_links.listIconSprite, type), quantity);
-            tile.SetMessageText(Note(type));
+            tile.SetMessageText(ResourceNote(type));
         }
     }
 }

@@ -56,6 +56,7 @@ void BookObject::ResetProperty() {
     _links.brightImage.SetActive(state == BookEquipState::Able);
     _links.costObject.SetActive(state == BookEquipState::Able);
     _links.imageState.SetActive(state == BookEquipState::NotAble);
+    onDrawn(_bookProperty);
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Signal.h"
 #include "game/equipment/BookProperty.h"
 #include "game/profile/BookAddProperty.h"
 
@@ -31,6 +32,9 @@ public:
 
     const BookProperty& Property() const { return _bookProperty; }
     Button& GetButton() const { return _links.button; }
+
+    /// At set-up and after each change of state.
+    Signal<const BookProperty&> onDrawn;
 
 private:
     void SetPropertyBook();

@@ -151,17 +151,17 @@ void ItemDetailObject::OnDowngradeItem() {
 void ItemDetailObject::ShowRefund(Price refund) {
     RewardDetailShop& reward = RewardDetailShop::Instance();
     reward.Show();
-    const auto tile = [&](const Sprite& icon, float quantity, std::string_view note) -> Object& {
+    const auto tile = [&](const Sprite& icon, float quantity, TypeResource type) -> Object& {
         ResourceElementMyBag& element = Instantiate(_links.refundTile, Owner());
         element.SetUI(_links.backgroundRefundElementSprite, icon, quantity);
-        element.SetMessageText(note);
+        element.SetMessageText(ResourceNote(type));
         return element.Owner();
     };
     ItemObject& cell = Instantiate(_links.refundCell, Owner());
     cell.Show(_item);
     reward.OnRefundAfterDownGrade(
-        {cell.Owner(), tile(_links.iconGoldSprite, refund.gold, "Gold is use for upgrade ability"),
-         tile(_links.recipeImage.GetSprite(), refund.recipes, "Recipe is use for upgrade item")});
+        {cell.Owner(), tile(_links.iconGoldSprite, refund.gold, TypeResource::Gold),
+         tile(_links.recipeImage.GetSprite(), refund.recipes, GetTypeResourceByTypeItem(_item->TypeItem))});
 }
 
 void ItemDetailObject::OnEquipItemEvent() {

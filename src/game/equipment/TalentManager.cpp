@@ -96,6 +96,7 @@ void TalentManager::SetupTalentSystemProperties(const TalentSystemProperty& tree
     }
     const TalentProperty* next = tree.NextTalent();
     _links.costText.SetText(next != nullptr ? "/" + text::General(next->RequiredCost) : "All upgrade");
+    _links.costTerms.SetActive(next != nullptr);
     _links.attackText.SetText("(+" + AttackBonus(tree) + ")");
     _links.baseHPText.SetText(text::General(PlayerProfile::Instance().ElementalAttributes.Health.Quantity));
     _links.baseAttackText.SetText(text::General(Attack()));

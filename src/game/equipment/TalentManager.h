@@ -20,6 +20,8 @@ public:
         std::vector<Object*> listImageUnlockAbility;
         std::vector<Object*> listStarHolder;
         Label& costText;
+        /// What stands round the price, while there is one.
+        Object& costTerms;
         Label& attackText;
         Label& baseAttackText;
         Label& baseHPText;

@@ -5,6 +5,17 @@
 
 namespace game {
 
+std::string_view ResourceNote(TypeResource type) {
+    switch (type) {
+    case TypeResource::Gold:
+        return "Gold is use for upgrade ability";
+    case TypeResource::Ruby:
+        return "Gem is use for buy item";
+    default:
+        return "Recipe is use for upgrade item";
+    }
+}
+
 void ResourceElementMyBag::SetUI(const Sprite& spriteBackground, const Sprite& spriteIcon, float quantity) {
     _links.backgroundImage.SetSprite(spriteBackground);
     _links.iconImage.SetSprite(spriteIcon);

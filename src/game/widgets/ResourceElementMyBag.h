@@ -2,8 +2,12 @@
 
 #include "engine/widgets/Image.h"
 #include "game/core/Core.h"
+#include "game/core/Enums.h"
 
 namespace game {
+
+/// One line on what a currency is for.
+std::string_view ResourceNote(TypeResource type);
 
 /// A tile that shows an amount of one currency.
 class ResourceElementMyBag : public Component {

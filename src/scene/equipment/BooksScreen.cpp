@@ -4,6 +4,7 @@
 #include "game/equipment/BookDetailScreen.h"
 #include "game/equipment/BookManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace scene {
@@ -11,62 +12,107 @@ namespace {
 
 using namespace kit;
 
-constexpr float kCellPitch = 113;
-constexpr float kRowPitch = 206;
-/// What dims a book that is still locked.
-constexpr Color kShade = Color::Hex(0x1C0E08, 0.55F);
+constexpr float kCellPitch = 160;
+constexpr float kRowPitch = 232;
+constexpr float kBannerWidth = 168;
+/// A shelf is longer than the screen. It moves on to keep the book on sale no further right than this place.
+constexpr int kPlaceOfBookOnSale = 3;
+constexpr std::array<const char*, kBookRows> kElements{"Metal", "Wood", "Water", "Fire", "Earth"};
 
-BookObject& BuildCell(Object& row, int number, float x) {
-    Button& button = Control(row, "Book" + std::to_string(number), Top(x, 84, 110, 152));
+Object& BuildBadge(Object& badges, const Sprite& icon) {
+    Object& badge = Picture(badges, Centre(0, 0, 52, 52), "ui/disc", theme::Ink).Owner();
+    Picture(badge, Fill(4), "ui/disc", theme::Cream);
+    Picture(badge, Fill(7), icon);
+    return badge;
+}
+
+BookObject& BuildCell(Object& shelf, int number, int index) {
+    const float x = kCellPitch * (static_cast<float>(index) + 0.5F);
+    Button& button = Control(shelf, "Book" + std::to_string(number), TopLeft(x, 118, kCellPitch - 4, 224));
     Object& cell = button.Owner();
 
-    Object& glow = Picture(cell, Fill(-10), "shelves/halo").Owner();
+    Image& background = Picture(cell, Top(0, 98, 160, 160));
+    Object& glow = Picture(cell, Top(0, 104, 158, 180), "shelves/halo").Owner();
     glow.name = "Glow";
+    Picture(glow, Fill(12), "ui/round", Color::Hex(0xFFE273, 0.85F));
     Loop(glow, 1.6F, [&glow](float share) { glow.opacity = 0.8F + 0.2F * std::sin(share * 360 * kRadiansPerDegree); });
-    Image& background = Picture(cell, Fill());
-    Image& book = Picture(cell, Top(0, 60, 86, 98));
-
-    Object& lock = Picture(cell, Fill(3), "ui/round", kShade).Owner();
+    Image& book = Picture(cell, Top(0, 108, 128, 146));
+    Object& lock = Picture(book.Owner(), Fill(), "shelves/strap").Owner();
     lock.name = "Lock";
-    Picture(lock, Top(0, 60, 52, 52), "icons/lock");
-    Label& level = Text(cell, "Level", Bottom(0, -28, 108, 36), theme::White(28));
 
-    Object& tag = Picture(cell, Bottom(0, 14, 106, 46), "ui/bar-track").Owner();
-    Picture(tag, Left(26, 0, 42, 42), "icons/gem");
-    return cell.Add<BookObject>({
+    Object& badges = cell.AddChild("Badges", Top(-14, 42, 112, 52));
+    badges.Add<RowLayout>({.spacing = 2, .align = Align::Start});
+    Object& attack = BuildBadge(badges, "icons/attack");
+    Object& defence = BuildBadge(badges, "icons/health");
+    Object& learned = Picture(cell, Top(42, 150, 60, 60), "icons/tick").Owner();
+    Object& plate = Picture(cell, Top(0, 199, 132, 44), "shelves/nameplate").Owner();
+    Object& tag = Picture(cell, Top(0, 152, 120, 50), "ui/bar-track").Owner();
+    Picture(tag, Left(28, 0, 46, 46), "icons/gem");
+
+    auto& object = cell.Add<BookObject>({
         .button = button,
         .imageState = lock,
         .costObject = tag,
         .imageBook = book,
         .imageBackground = background,
         .brightImage = glow,
-        .costText = Text(tag, "Cost", Fill(46, 0, 10, 0), theme::White(30)),
-        .levelBookText = level,
+        .costText = Text(tag, "Cost", Fill(50, 0, 12, 0), theme::White(34)),
+        .levelBookText = Text(plate, "Level", Fill(8, 0, 8, 2), theme::Dark(28).In(theme::Ink)),
+    });
+    object.onDrawn.Add([&attack, &defence, &learned](const BookProperty& property) {
+        attack.SetActive(property.Attack > 0);
+        defence.SetActive(property.Health > 0);
+        learned.SetActive(property.EquipState == BookEquipState::Equipped);
+    });
+    return object;
+}
+
+BookSystemProperty& BuildShelf(Object& bookcase, int position) {
+    const auto art = [position](std::string_view name) { return fmt::format("{}-{}", name, position + 1); };
+    const float y = 30 + kRowPitch * (static_cast<float>(position) + 0.5F);
+    Object& row = Picture(bookcase, Top(0, y, 1044, kRowPitch), art("shelves/alcove")).Owner();
+
+    ScrollView& scroll = Scroll(row, Fill(kBannerWidth, 0, 0, 0), Axis::Horizontal);
+    scroll.Content().SetWidth(kCellPitch * kBooksInRow);
+    Object& banner = Picture(row, TopLeft(kBannerWidth / 2 + 4, 106, 164, 212), art("shelves/banner")).Owner();
+    const std::string element = At(kElements, position);
+    Text(banner, element, Top(0, 128, 116, 40), theme::White(32), element);
+    Label& progress = Text(banner, element + "Learned", Top(0, 162, 100, 34), theme::Light(28).In(theme::Gold));
+
+    BookSystemProperty::Cells cells{};
+    for (int index = 0; index < kBooksInRow; ++index) {
+        BookObject& book = BuildCell(scroll.Content(), position * kBooksInRow + index, index);
+        book.onDrawn.Add([&scroll, &progress](const BookProperty& property) {
+            if (property.EquipState == BookEquipState::NotAble) {
+                return;
+            }
+            const bool isOnSale = property.EquipState == BookEquipState::Able;
+            progress.SetText(fmt::format("{}/{}", property.Level + (isOnSale ? 0 : 1), kBooksInRow));
+            if (isOnSale) {
+                const float offset = kCellPitch * static_cast<float>(property.Level - kPlaceOfBookOnSale);
+                scroll.ScrollTo(std::max(scroll.Offset(), offset));
+            }
+        });
+        At(cells, index) = &book;
+    }
+    return row.Add<BookSystemProperty>({
+        .bookObjects = cells,
+        .spritebBackgroundBook = art("shelves/aura"),
+        .spriteBook = art("rooms/book"),
     });
 }
 
 BookManager::Rows BuildBookcase(Object& content) {
-    Object& bookcase = Picture(content, Top(0, 1215, 1080, 1110), "shelves/bookcase").Owner();
+    Object& bookcase = Picture(content, Top(0, 1167, 1080, 1230), "shelves/bookcase").Owner();
     BookManager::Rows rows{};
     for (int position = 0; position < kBookRows; ++position) {
-        Object& row = bookcase.AddChild("Row", Top(0, 143 + kRowPitch * static_cast<float>(position), 1044, kRowPitch));
-        Picture(row, Top(0, 182, 1044, 72), "rooms/shelf");
-        BookSystemProperty::Cells cells{};
-        for (int index = 0; index < kBooksInRow; ++index) {
-            const float x = kCellPitch * (static_cast<float>(index) - (kBooksInRow - 1) / 2.F);
-            At(cells, index) = &BuildCell(row, position * kBooksInRow + index, x);
-        }
-        At(rows, position) = &row.Add<BookSystemProperty>({
-            .bookObjects = cells,
-            .spritebBackgroundBook = fmt::format("rooms/plaque-{}", position + 1),
-            .spriteBook = fmt::format("rooms/book-{}", position + 1),
-        });
+        At(rows, position) = &BuildShelf(bookcase, position);
     }
     return rows;
 }
 
 Label& BuildTotal(Object& content, std::string name, float x, const Sprite& icon, std::string caption) {
-    Object& card = Raised(content, Top(x, 574, 324, 136), "ui/card");
+    Object& card = Raised(content, Top(x, 470, 324, 136), "ui/card");
     Picture(card, Left(68, -4, 88, 88), icon);
     Text(card, "Caption", TopLeft(212, 40, 180, 36), theme::Dark(30), std::move(caption));
     return Text(card, std::move(name), TopLeft(212, 86, 180, 56), theme::Dark(50).In(theme::DeepJade));
@@ -105,10 +151,10 @@ BookDetailPopupButtonState& BuildPurchaseArea(const Popup& popup) {
 BookDetailScreen& BuildBookPopup(const Layers& layers) {
     const Popup popup = Dialog(layers.popups, "Book", {780, 790}, "");
     Rays(popup.panel, Top(0, 262, 440, 440), theme::Gold);
-    Image& background = Picture(popup.panel, Top(0, 262, 260, 260));
+    Image& background = Picture(popup.panel, Top(0, 262, 330, 330));
     auto& screen = popup.root.Add<BookDetailScreen>({
         .backgroundBook = background,
-        .iconBook = Picture(background.Owner(), Centre(0, -4, 180, 204)),
+        .iconBook = Picture(background.Owner(), Centre(0, 0, 220, 250)),
         .nameBook = popup.title,
         .descriptionBookAtk = BuildBonus(popup.panel, "Attack", -166, "icons/attack"),
         .descriptionBookDef = BuildBonus(popup.panel, "Defence", 166, "icons/health"),
@@ -127,8 +173,8 @@ Object& BuildBooksScreen(const Layers& layers) {
     Object& backdrop = Solid(content, Fill(0, 160, 0, 0), theme::Well).Owner();
     backdrop.isOpaque = true;
     // Raised, so that the window shows between the top bar and the totals.
-    Picture(content, Top(0, 840, 1080, 1620), "rooms/library");
-    Ribbon(content, Top(0, 446, 520, 110), "Library");
+    Picture(content, Top(0, 830, 1080, 1620), "rooms/library");
+    Ribbon(content, Top(0, 342, 520, 110), "Library");
 
     layers.managers.Add<BookManager>({
         .bookSystemProperties = BuildBookcase(content),

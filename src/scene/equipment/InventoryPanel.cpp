@@ -18,10 +18,10 @@ struct Tab {
     VisualIemPopupButton look;
 };
 
-Tab BuildTab(Object& content, const std::string& name, float x, float textSize, float textTop) {
+Tab BuildTab(Object& content, const std::string& name, float x, const TextStyle& style, float textTop) {
     Button& button = Control(content, name, TopLeft(x, kSheetTop - 24, 296, 104));
     Image& image = Picture(button.Owner(), Fill());
-    return {button, {image, Text(button.Owner(), "Caption", Top(0, textTop, 220, 56), theme::Dark(textSize), name)}};
+    return {button, {image, Text(button.Owner(), "Caption", Top(0, textTop, 220, 56), style, name)}};
 }
 
 Button& BuildSortButton(Object& page) {
@@ -35,8 +35,12 @@ Button& BuildSortButton(Object& page) {
 
 void BuildInventoryPanel(const Layers& layers, const CharacterScreen& character) {
     Object& sheet = Picture(character.content, Fill(6, kSheetTop, 6, 100), "inventory/sheet").Owner();
-    const Tab items = BuildTab(character.content, "Items", 222, 48, 62);
-    const Tab power = BuildTab(character.content, "Power", 514, 40, 45);
+    // The open tab's slate is pale on parchment, so a darker edge gives it weight.
+    theme::Type bold = theme::Dark(50);
+    bold.outline = 1.8F;
+    bold.outlineColor = Color::Hex(0x24363C);
+    const Tab items = BuildTab(character.content, "Items", 222, bold, 62);
+    const Tab power = BuildTab(character.content, "Power", 514, theme::Dark(40), 45);
 
     Object& page = sheet.AddChild("Page", Fill());
     page.SetActive(false);

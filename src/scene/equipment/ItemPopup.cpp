@@ -13,27 +13,31 @@ namespace {
 using namespace kit;
 
 constexpr float kCostRow = 830;
+/// The confirmation shares it, and so covers the item's popup exactly.
+constexpr Vec2 kPopupSize{940, 1100};
 
 DownGradePopupPanel& BuildConfirmation(const Layers& layers) {
-    const Popup popup = Dialog(layers.upperPopups, "Downgrade", {860, 900}, "Downgrade");
+    const Popup popup = Dialog(layers.upperPopups, "Downgrade", kPopupSize, "Downgrade");
     Object& panel = popup.panel;
-    Text(panel, "Question", Top(0, 150, 720, 100), theme::Dark(36).Wrapped(),
+    Text(panel, "Question", Top(0, 168, 780, 120), theme::Dark(42).Wrapped(),
          "Reset this item to level 1? You get back everything spent on it.");
-    const auto cell = [&panel](std::string name, float x) -> ItemObject& {
-        ItemObject& display = BuildItemDisplay(panel, std::move(name), Top(x, 310, kItemCellSize, kItemCellSize));
+    Object& stage = Picture(panel, Top(0, 398, 820, 290), "ui/inset").Owner();
+    const auto cell = [&stage](std::string name, float x) -> ItemObject& {
+        ItemObject& display = BuildItemDisplay(stage, std::move(name), Centre(x, 0, kItemCellSize, kItemCellSize));
         display.Owner().isScreen = true;
+        display.Owner().SetScale(1.35F);
         return display;
     };
-    Picture(panel, Top(0, 310, 96, 96), "icons/arrow");
-    Object& refund = Picture(panel, Top(0, 556, 720, 260), "ui/inset").Owner();
-    Text(refund, "RefundCaption", Top(0, 38, 400, 44), theme::Dark(34), "Refund");
+    Picture(stage, Centre(0, 0, 110, 110), "icons/arrow");
+    Object& refund = Picture(panel, Top(0, 718, 820, 290), "ui/inset").Owner();
+    Text(refund, "RefundCaption", Top(0, 44, 400, 48), theme::Dark(38), "Refund");
 
     auto& confirmation = popup.root.Add<DownGradePopupPanel>({
-        .sourceItem = cell("DowngradeFrom", -170),
-        .resuiltItem = cell("DowngradeTo", 170),
-        .goldResuilt = BuildResourceTile(refund, "Gold", Top(-110, 154, 160, 160)),
-        .recipeResuilt = BuildResourceTile(refund, "Recipe", Top(110, 154, 160, 160)),
-        .downgradeButton = TextButton(panel, "Confirm", Bottom(0, -128, 400, 120), "Downgrade", Tone::Red, 46),
+        .sourceItem = cell("DowngradeFrom", -220),
+        .resuiltItem = cell("DowngradeTo", 220),
+        .goldResuilt = BuildResourceTile(refund, "Gold", Top(-130, 172, 180, 180)),
+        .recipeResuilt = BuildResourceTile(refund, "Recipe", Top(130, 172, 180, 180)),
+        .downgradeButton = TextButton(panel, "Confirm", Bottom(0, -132, 440, 128), "Downgrade", Tone::Red, 46),
         .backgroundResourceElement = kResourceTileBackground,
         .goldIcon = ResourceIcon(TypeResource::Gold),
     });
@@ -87,7 +91,7 @@ Object& BuildUpgradeMarker(const Button& upgrade) {
 } // namespace
 
 ItemDetailObject& BuildItemPopup(const Layers& layers, ItemGrid& inventoryGrid) {
-    const Popup popup = Dialog(layers.popups, "Item", {940, 1100}, "Equipment");
+    const Popup popup = Dialog(layers.popups, "Item", kPopupSize, "Equipment");
     Object& panel = popup.panel;
     ItemSummary& summary = BuildItemSummary(panel, 96 + kItemSummarySize.y / 2);
 

@@ -16,6 +16,7 @@ constexpr int kAbilityEmblems = 6;
 /// By `TalentType`.
 constexpr std::array kTalentIcons{"rooms/talent-attack", "rooms/talent-cooldown", "rooms/talent-range"};
 constexpr std::array kTalentKinds{"Attack", "Skill cooldown", "Skill range"};
+constexpr Color kGain = Color::Hex(0x7FE3B4);
 constexpr Color kShade = Color::Hex(0x2A140C, 0.4F);
 
 /// The tree climbs in a zigzag. From the middle of the screen's top edge, y downwards.
@@ -140,15 +141,21 @@ void BuildTalentScreen(Object& parent) {
 
     Label& attack = Counter(screen, "AttackValue", Top(-160, 884, 440, 64), "icons/attack", 38);
     attack.Owner().SetAnchors(Fill(58, 0, 196, 0));
+    Label& cost = Counter(board, "Cost", Bottom(334, -112, 272, 64), "rooms/piece", 34);
+    cost.Owner().SetAnchors(Fill(88, 0, 14, 0));
+    cost.SetStyle(theme::Pale(34).Left());
+    Object& terms = cost.Owner().Parent()->AddChild("Terms", Fill());
+    Text(terms, "Paid", Left(72, 0, 32, 64), theme::Pale(34).Right(), "0");
+    Text(terms, "Free", Right(-62, 0, 84, 64), theme::Pale(32).In(kGain), "Free");
     screen.Add<TalentManager>({
         .listSystems = trees,
         .listImgAbilityObjects = emblems,
         .listAbilityObjects = abilities.emblems,
         .listImageUnlockAbility = abilities.locks,
         .listStarHolder = BuildStars(screen),
-        .costText = Counter(board, "Cost", Bottom(326, -112, 256, 64), "rooms/piece", 34),
-        .attackText =
-            Text(*attack.Owner().Parent(), "Bonus", Fill(248, 0, 18, 0), theme::Pale(34).In(Color::Hex(0x7FE3B4))),
+        .costText = cost,
+        .costTerms = terms,
+        .attackText = Text(*attack.Owner().Parent(), "Bonus", Fill(248, 0, 18, 0), theme::Pale(34).In(kGain)),
         .baseAttackText = attack,
         .baseHPText = Counter(screen, "HealthValue", Top(266, 884, 300, 64), "icons/health", 38),
         .upgradeButton = TextButton(board, "Upgrade", Bottom(0, -108, 330, 104), "Upgrade", Tone::Gold, 44),

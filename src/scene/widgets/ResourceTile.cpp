@@ -12,7 +12,8 @@ ResourceElementMyBag& BuildResourceTile(Object& parent, std::string name, const 
     return tile.Add<ResourceElementMyBag>({
         .backgroundImage = Picture(tile, Fill(), kResourceTileBackground),
         .iconImage = Picture(tile, Centre(0, -14, size.y * 0.64F, size.y * 0.64F)),
-        .quantityText = Text(tile, "Amount", Bottom(0, -30, size.x - 6, 40), theme::White(32)),
+        .quantityText = Text(Picture(tile, Bottom(0, -18, size.x + 20, 42), "ui/bar-track").Owner(), "Amount",
+                             Fill(8, 0, 8, 0), theme::White(30)),
         .messgageText = note,
     });
 }

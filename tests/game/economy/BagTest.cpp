@@ -36,7 +36,7 @@ TEST_F(BagTest, AnEmptyBagSaysSo) {
     Launch();
     Tap("Home/Bag");
     EXPECT_FALSE(CanTap("Bag/Tile0"));
-    EXPECT_EQ(Text("Bag/Note"), "Your bag is empty");
+    EXPECT_EQ(Text("Bag/Empty"), "Your bag is empty");
 }
 
 } // namespace

@@ -91,6 +91,19 @@ TEST_F(BooksTest, LockedBoughtAndTooDearBooksSellNothing) {
     EXPECT_EQ(SavedGrid(), grid);
 }
 
+TEST_F(BooksTest, AShelfMovesOnToTheBookOnSaleAndCountsWhatIsLearned) {
+    OpenWith(450);
+    for (int book = 0; book < 7; ++book) {
+        Buy(book);
+    }
+    Restart();
+    Tap("Nav/Talent");
+    EXPECT_EQ(Text("Books/MetalLearned"), "7/9");
+    EXPECT_EQ(Text("Books/WoodLearned"), "0/9");
+    const auto x = [this](const char* name) { return Find(name).WorldPosition().x; };
+    EXPECT_LT(x("Books/Book7"), x("Books/Book14"));
+}
+
 TEST_F(BooksTest, AGridOfTheWrongShapeFailsStartUp) {
     std::vector<Grid> grids(5, FreshGrid());
     grids.at(0).pop_back();
