@@ -48,7 +48,7 @@ private:
 ResourceElementMyBag& BuildTile(Object& grid, NoteLine& noteLine) {
     ResourceElementMyBag& element = BuildResourceTile(grid, "Tile#");
     Object& tile = element.Owner();
-    Object& mark = Picture(tile, Fill(-16, -14, -16, -18), "shelves/halo").Owner();
+    Object& mark = Picture(tile, Fill(-20, -14, -20, -20), "shelves/halo").Owner();
     mark.name = "Mark";
     mark.SetActive(false);
     tile.Add<ButtonScaler>();
