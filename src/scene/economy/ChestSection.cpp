@@ -67,8 +67,10 @@ GachaItem& BuildOffer(Object& section, TypeGachaItem type) {
     PaintWindow(card, look, isTenDraw);
     ListChances(card, OddsOf(type));
 
-    Label& line = Text(card, std::string(look.name) + "Count", Top(0, 470, 344, 80), theme::Dark(28).Wrapped().Rich(),
-                       "One piece of equipment in every chest");
+    // Each width breaks its counter line after "equipment".
+    const float lineWidth = isTenDraw ? 280 : 344;
+    Label& line = Text(card, std::string(look.name) + "Count", Top(0, 470, lineWidth, 80),
+                       theme::Dark(28).Wrapped().Rich(), "One piece of equipment in every chest");
     auto& offer = card.Add<GachaItem>({
         .typeGachaItem = type,
         .countDisplayText = type == TypeGachaItem::SilverChest ? nullptr : &line,
