@@ -59,6 +59,13 @@ protected:
     const std::string packaged = _tables.Original();
 };
 
+TEST_F(StartupTest, NothingCanBePressedUntilItIsOver) {
+    LaunchAndSaveMidway();
+    EXPECT_FALSE(CanTap("Home/Bag"));
+    FinishStartUp();
+    EXPECT_TRUE(CanTap("Home/Bag"));
+}
+
 TEST_F(StartupTest, TheDatabaseIsCopiedOnlyWhenTheCopyDiffers) {
     options.dataDirectory += "/what? #1 at 100%41";
     Launch();
