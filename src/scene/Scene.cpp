@@ -18,6 +18,7 @@
 #include "scene/economy/ChestSection.h"
 #include "scene/economy/FreeGems.h"
 #include "scene/economy/GoldBundles.h"
+#include "scene/economy/IdlePopups.h"
 #include "scene/economy/MissionsPopup.h"
 #include "scene/economy/ShopScreen.h"
 #include "scene/equipment/BooksScreen.h"
@@ -80,6 +81,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildMergeScreen(layers);
         BuildHeroScreen(layers, character.root);
         BuildMissionsPopup(layers);
+        BuildIdlePopups(layers);
         BuildBagPopup(layers);
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);

@@ -4,6 +4,7 @@
 #include "game/battle/hero/StickSkill.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/economy/chests/GachaManager.h"
+#include "game/economy/idle/MeditateManager.h"
 #include "game/economy/missions/MissionManager.h"
 #include "game/economy/shop/DailyRewardGems.h"
 #include "game/equipment/BookManager.h"
@@ -28,6 +29,7 @@ void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
     HeroManager::Instance().SetupInitHeroProperties();
     DailyRewardGems::Instance().InitDailyRewardGems();
     GachaManager::Instance().OnInitCountGacha();
+    MeditateManager::Instance().OnInitNewMeditate();
 }
 
 void GameInitializerData::InitBookManager() {
