@@ -38,7 +38,7 @@ Label& BuildStrip(Object& panel, std::string name, const Anchors& place, const S
 Popup BuildInfoPopup(const Layers& layers) {
     const Popup popup = Dialog(layers.upperPopups, "IdleInfo", kPanelSize, "How It Works");
     const std::pair<Sprite, std::string> rules[] = {
-        {"icons/clock", "Every full hour earns gold and experience, even while you are away."},
+        {"icons/clock", "Each full hour earns gold and experience, even while away."},
         {"icons/arrow-up", "A higher level earns more each hour, and finer equipment."},
         {"icons/meditate",
          fmt::format("Earnings stop growing after {} hours. Claim them to start again.", idle::kMostHours)},

@@ -82,8 +82,11 @@ Routine ShowCards(ItemList items) {
 
 void MeditateManager::OnFirstFrame() {
     _links.buttonPatrol.onClick.Set([this] {
-        SlideIn(_links.meditatePopup);
-        OnUpdateMeditateState();
+        // Before the load, a claim would save an empty timer over the real one.
+        if (_timerIsRunning) {
+            SlideIn(_links.meditatePopup);
+            OnUpdateMeditateState();
+        }
     });
 }
 
