@@ -16,10 +16,12 @@
 #include "scene/battle/Waves.h"
 #include "scene/economy/BagPopup.h"
 #include "scene/economy/ChestSection.h"
+#include "scene/economy/DailyOffers.h"
 #include "scene/economy/FreeGems.h"
 #include "scene/economy/GoldBundles.h"
 #include "scene/economy/IdlePopups.h"
 #include "scene/economy/MissionsPopup.h"
+#include "scene/economy/ShopPacks.h"
 #include "scene/economy/ShopScreen.h"
 #include "scene/equipment/BooksScreen.h"
 #include "scene/equipment/CharacterScreen.h"
@@ -71,6 +73,8 @@ void BuildScene(World& world, const Settings& settings) {
         BuildInventoryPanel(layers, character);
         const ShopScreen shop = BuildShopScreen(layers);
         BuildChests(layers, shop.chests);
+        BuildShopPacks(layers, shop);
+        BuildDailyOffers(layers, shop.daily);
         BuildFreeGems(layers, shop);
         BuildGoldBundles(layers, shop);
         BuildNavigation(layers, {.shop = shop.root,

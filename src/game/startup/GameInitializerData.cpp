@@ -6,6 +6,8 @@
 #include "game/economy/chests/GachaManager.h"
 #include "game/economy/idle/MeditateManager.h"
 #include "game/economy/missions/MissionManager.h"
+#include "game/economy/offers/DailyRewardManager.h"
+#include "game/economy/packs/StartPackManager.h"
 #include "game/economy/shop/DailyRewardGems.h"
 #include "game/equipment/BookManager.h"
 #include "game/equipment/HeroManager.h"
@@ -23,10 +25,12 @@ void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
     ItemPlayerEquip::Instance().SetUpOnStart(TypeItemInformation);
     InitializeAllItemInformation(connectString);
     InitializeAllItemObject();
+    DailyRewardManager::Instance().InitListDailyReward();
     BookManager::AddHealth();
     TalentManager::Instance().InitTalentSystemProperty();
     MissionManager::Instance().OnSetupSprintMissionProperty();
     HeroManager::Instance().SetupInitHeroProperties();
+    StartPackManager::Instance().InitNewStartpack();
     DailyRewardGems::Instance().InitDailyRewardGems();
     GachaManager::Instance().OnInitCountGacha();
     MeditateManager::Instance().OnInitNewMeditate();

@@ -30,21 +30,17 @@ ItemDetailBuyShop& BuildOfferPopup(const Layers& layers) {
 }
 
 DailyRewardItem& BuildOffer(Object& section, int index) {
-    const ShopCard card = BuildShopCard(section, fmt::format("Offer{}", index), index + 1,
-                                        {.priceIcon = "icons/coin", .priceTag = "ui/button-gold"});
+    const ShopCard card = BuildShopCard(section, fmt::format("Offer{}", index), index + 1, {.priceIcon = "icons/coin"});
     card.amount.Owner().Destroy();
-    Object& stand = card.display.AddChild("Stand", Top(0, 86, 0, 0));
-    stand.SetScale(0.84F);
-    ItemObject& cell = BuildItemCell(stand, "Item", Centre(0, 0, kItemCellSize, kItemCellSize));
+    ItemObject& cell = BuildItemCell(card.display, "Item", Top(0, 88, 144, 144));
 
-    Object& tag = Picture(card.display, TopRight(-32, 36, 116, 116), "shop/tag").Owner();
-    tag.SetRotation(-10);
+    Object& tag = BuildStarburst(card);
     Text(tag, "Pay", Centre(0, -20, 90, 36), theme::White(28), "Pay");
     return card.button.Owner().Add<DailyRewardItem>({
         .itemObject = cell,
         .itemTypeText = Text(card.display, "Kind", Bottom(0, -20, 280, 40), theme::Dark(32)),
         .costText = card.price,
-        .discountText = Text(tag, "Percent", Centre(0, 14, 100, 44), theme::White(36)),
+        .discountText = Text(tag, "Percent", Centre(0, 14, 100, 44), theme::White(34)),
         .discountObject = tag,
         .notBuyObject = card.priceTag,
         .stateImage = BuildSoldCover(card, "Purchased"),

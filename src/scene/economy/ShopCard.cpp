@@ -69,4 +69,10 @@ Object& BuildTakenCard(Object& section, std::string name, int place, const Sprit
     return card;
 }
 
+Object& BuildStarburst(const ShopCard& card) {
+    Object& badge = Picture(card.display, TopRight(-36, 36, 128, 128), "shop/tag").Owner();
+    badge.SetRotation(-10);
+    return badge;
+}
+
 } // namespace scene

@@ -38,4 +38,7 @@ Object& BuildSoldCover(const ShopCard& card, std::string caption);
 /// A hidden card with that look for good. It is no control: presses go through it.
 Object& BuildTakenCard(Object& section, std::string name, int place, const Sprite& picture, std::string caption);
 
+/// A tilted red badge on the card's top right corner, for a word or two.
+Object& BuildStarburst(const ShopCard& card);
+
 } // namespace scene

@@ -16,12 +16,12 @@ namespace {
 
 using namespace kit;
 
-constexpr std::array kPackNames = {"Bamboo Grove Pack", "River Voyage Pack", "Sunset Temple Pack",
+constexpr std::array kPackNames = {"Bamboo Grove Pack", "River Voyage Pack",  "Sunset Temple Pack",
                                    "Moonlight Pack",    "Fire Mountain Pack", "Dragon Palace Pack"};
 constexpr int kPackCount = kPackNames.size();
 /// The middle of a banner's free side.
 constexpr float kTextX = -170;
-constexpr Anchors kBuyPlace = Centre(290, 146, 260, 100);
+constexpr Anchors kBuyPlace = Centre(290, 156, 260, 100);
 
 std::string Price(float dollar) {
     return "$" + text::Fixed(dollar, 2);
@@ -51,7 +51,8 @@ PopupPurchase& BuildPurchasePopup(const Layers& layers) {
     return purchase;
 }
 
-void BuildContent(Object& page, std::string name, float x, const Sprite& frame, const Sprite& icon, std::string caption) {
+void BuildContent(Object& page, std::string name, float x, const Sprite& frame, const Sprite& icon,
+                  std::string caption) {
     Object& tile = Picture(page, Centre(kTextX + x, -12, 124, 124), frame).Owner();
     Picture(tile, Fill(18), icon);
     Text(tile, std::move(name), Bottom(0, 22, 176, 44), theme::White(32).Rich(), std::move(caption));
@@ -64,8 +65,9 @@ StarterPackItem& BuildStarterPack(Object& carousel, int index, PopupPurchase& po
     Text(page, "PackName", Centre(kTextX, -128, 540, 68), theme::White(52), At(kPackNames, index));
     BuildContent(page, "PackGold", -176, "ui/well-box", ResourceIcon(TypeResource::Gold), text::Thousands(pack.coin));
     BuildContent(page, "PackGems", 0, "ui/well-box", ResourceIcon(TypeResource::Ruby), text::Thousands(pack.gem));
-    BuildContent(page, "PackItem", 176, At(ItemSprites().listBackgroundRank, GetIndexFromRank(pack.rank) - 1),
-                 "idle/gear", RankColored(pack.rank, Name(pack.rank)));
+    const std::vector<Sprite> frames = ItemSprites().listBackgroundRank;
+    BuildContent(page, "PackItem", 176, At(frames, GetIndexFromRank(pack.rank) - 1), "idle/gear",
+                 RankColored(pack.rank, Name(pack.rank)));
 
     Button& buy = TextButton(page, fmt::format("Pack{}", index), kBuyPlace, Price(pack.dollar), Tone::Gold, 48);
     Object& bought = page.AddChild("Bought", Fill());
@@ -130,10 +132,8 @@ void BuildGemPack(Object& section, int index, PopupPurchase& popup) {
                                          .amount = text::Thousands(pack.gemReward),
                                          .price = Price(pack.dollar)});
     if (pack.bonusPercent > 0) {
-        Object& tag = Picture(card.display, TopRight(-36, 38, 128, 128), "shop/tag").Owner();
-        tag.SetRotation(-10);
-        Text(tag, "Bonus", Centre(0, -12, 112, 40), theme::White(32), "+" + text::Fixed(pack.bonusPercent * 100, 0) + "%");
-        Text(tag, "Extra", Centre(0, 20, 96, 36), theme::White(28), "extra");
+        Text(BuildStarburst(card), "Bonus", Centre(0, 0, 104, 44), theme::White(32),
+             "+" + text::Fixed(pack.bonusPercent * 100, 0) + "%");
     }
     Sell(card.button.Owner().Add<GemExchangeManager>(
              {.typeGemExchange = static_cast<GemExchangeManager::TypeGemExchange>(index), .popupPurchase = popup}),

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(ShopPacksTest, GemPacksPayWhatTheirTileSaysWhenThePopupCloses) {
     const std::vector<std::tuple<const char*, float, const char*>> packs = {
-        {"Shop/Gems0", 100, "x100"},    {"Shop/Gems1", 550, "x550"},       {"Shop/Gems2", 1300, "x1.300"},
+        {"Shop/Gems0", 100, "x100"},    {"Shop/Gems1", 550, "x550"},      {"Shop/Gems2", 1300, "x1.300"},
         {"Shop/Gems3", 3300, "x3.300"}, {"Shop/Gems4", 12500, "x12.500"}, {"Shop/Gems5", 50000, "x50.000"},
         {"Shop/Gems0", 100, "x100"}};
     OpenShop();
@@ -128,7 +128,7 @@ TEST_F(ShopPacksTest, TheCarouselWrapsAndWaitsFiveSecondsAfterAnyChange) {
 
 TEST_F(ShopPacksTest, OnlyALongSwipeOnTheVisibleCarouselTurnsItAndNoneBuys) {
     OpenShop();
-    const Vec2 buy = glm::round(Find(Pack(0)).ScreenRect().Centre());
+    const Vec2 buy(830, std::round(Find(Pack(0)).ScreenRect().Centre().y));
     Swipe(buy, -50);
     EXPECT_EQ(Page(), 0);
     Swipe(buy, -51);
