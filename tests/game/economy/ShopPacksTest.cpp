@@ -128,7 +128,7 @@ TEST_F(ShopPacksTest, TheCarouselWrapsAndWaitsFiveSecondsAfterAnyChange) {
 
 TEST_F(ShopPacksTest, OnlyALongSwipeOnTheVisibleCarouselTurnsItAndNoneBuys) {
     OpenShop();
-    const Vec2 buy(830, std::round(Find(Pack(0)).ScreenRect().Centre().y));
+    const Vec2 buy(830, Find(Pack(0)).ScreenRect().Centre().y);
     Swipe(buy, -50);
     EXPECT_EQ(Page(), 0);
     Swipe(buy, -51);
