@@ -30,8 +30,10 @@
 #include "scene/equipment/MergeScreen.h"
 #include "scene/home/AbilityCards.h"
 #include "scene/home/TopBar.h"
+#include "scene/shell/DungeonPopup.h"
 #include "scene/shell/Navigation.h"
 #include "scene/shell/StatsCard.h"
+#include "scene/shell/WorldMapScreen.h"
 #include "scene/widgets/RewardPopup.h"
 
 namespace scene {
@@ -60,7 +62,7 @@ void BuildScene(World& world, const Settings& settings) {
     world.Build([&] {
         const Layers layers(world);
         BuildSounds(layers);
-        BuildBackgrounds(layers);
+        const Backgrounds backgrounds = BuildBackgrounds(layers);
         const TopBar topBar = BuildTopBar(layers);
         BuildFloor(layers);
         BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
@@ -77,11 +79,12 @@ void BuildScene(World& world, const Settings& settings) {
         BuildDailyOffers(layers, shop.daily);
         BuildFreeGems(layers, shop);
         BuildGoldBundles(layers, shop);
-        BuildNavigation(layers, {.shop = shop.root,
-                                 .character = character.root,
-                                 .play = BuildStatsCard(layers),
-                                 .talent = BuildBooksScreen(layers),
-                                 .worldMap = kit::Screen(layers.panels, "WorldMap")});
+        const Navigation navigation = BuildNavigation(layers, {.shop = shop.root,
+                                                               .character = character.root,
+                                                               .play = BuildStatsCard(layers),
+                                                               .talent = BuildBooksScreen(layers),
+                                                               .worldMap = BuildWorldMapScreen(layers)});
+        BuildDungeonPopup(layers, backgrounds, navigation.manager);
         BuildMergeScreen(layers);
         BuildHeroScreen(layers, character.root);
         BuildMissionsPopup(layers);

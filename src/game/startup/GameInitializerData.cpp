@@ -15,6 +15,7 @@
 #include "game/equipment/TalentManager.h"
 #include "game/equipment/UpgradeAbilityPopupManager.h"
 #include "game/profile/ItemFactory.h"
+#include "game/shell/DungeonPopupManager.h"
 
 namespace game {
 
@@ -34,6 +35,7 @@ void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
     DailyRewardGems::Instance().InitDailyRewardGems();
     GachaManager::Instance().OnInitCountGacha();
     MeditateManager::Instance().OnInitNewMeditate();
+    DungeonPopupManager::Instance().OnInitLevelItem();
 }
 
 void GameInitializerData::InitBookManager() {

@@ -1,0 +1,17 @@
+#include "game/shell/DungeonMapItem.h"
+
+#include "engine/widgets/Button.h"
+#include "game/shell/DungeonPopupManager.h"
+
+namespace game {
+
+DungeonMapItem::DungeonMapItem(Links links) {
+    links.buttonAttack.onClick.Set([this] { OnSetupPropertyClickButton(); });
+}
+
+void DungeonMapItem::OnSetupPropertyClickButton() const {
+    DungeonPopupManager::Instance().Open(ItemProperty);
+    log::Info("dungeon map property {}", static_cast<int>(ItemProperty.Id));
+}
+
+} // namespace game

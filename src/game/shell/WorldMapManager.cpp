@@ -1,0 +1,28 @@
+#include "game/shell/WorldMapManager.h"
+
+#include "engine/widgets/Button.h"
+
+namespace game {
+
+void WorldMapManager::OnCreate() {
+    _links.buttonWorldMap.onClick.Set([this] { OnSetupClickButtonWorldMap(); });
+    _links.buttonDungeon.onClick.Set([this] { OnSetupClickButtonDungeon(); });
+    ShowView(true);
+    OnInitDungeonMapProperty();
+}
+
+void WorldMapManager::OnInitDungeonMapProperty() {
+    for (const DungeonMapProperty& dungeon : kDungeons) {
+        At(_links.listDungeonItem, dungeon.Id)->ItemProperty = dungeon;
+        log::Info("list dungeon item {}", dungeon.Name);
+    }
+}
+
+void WorldMapManager::ShowView(bool isMap) {
+    _links.buttonWorldMap.Owner().SetActive(!isMap);
+    _links.buttonDungeon.Owner().SetActive(isMap);
+    _links.listPopup.front()->SetActive(isMap);
+    _links.listPopup.back()->SetActive(!isMap);
+}
+
+} // namespace game
