@@ -2,6 +2,8 @@
 
 #include "game/core/SingleInstance.h"
 
+#include <span>
+
 namespace game {
 
 /// The same in the daily and the weekly list. Saves store the numbers.
@@ -19,10 +21,21 @@ enum class MissionId {
     WatchAds,
 };
 
+struct MissionReport {
+    int count;
+    MissionId id;
+};
+
 /// The door through which the whole game reports to the missions.
 class MissionCounter : public SingleInstance<MissionCounter> {
 public:
     virtual void OnUpgradePointIntoMission(int count, MissionId id) = 0;
+    /// Counts as the reports would one by one, but lets the counter save only once.
+    virtual void OnUpgradePoints(std::span<const MissionReport> reports) {
+        for (const auto& [count, id] : reports) {
+            OnUpgradePointIntoMission(count, id);
+        }
+    }
 
 protected:
     ~MissionCounter() = default;
@@ -31,6 +44,12 @@ protected:
 inline void ReportMission(int count, MissionId id) {
     if (MissionCounter::HasInstance()) {
         MissionCounter::Instance().OnUpgradePointIntoMission(count, id);
+    }
+}
+
+inline void ReportMissions(std::span<const MissionReport> reports) {
+    if (MissionCounter::HasInstance()) {
+        MissionCounter::Instance().OnUpgradePoints(reports);
     }
 }
 

@@ -23,8 +23,8 @@ Anchors CardPlace(int place) {
 /// The picture's parent is the card's display.
 Image& BuildDisplay(Object& card, const Sprite& sprite) {
     Object& display = card.AddChild("Display", Top(0, 106, 300, 200));
-    Picture(display, Centre(0, 0, 240, 200), "ui/glow");
-    return Picture(display, Centre(0, -9, 180, 165), sprite);
+    Picture(display, Centre(0, -12, 240, 176), "ui/glow");
+    return Picture(display, Centre(0, -22, 156, 143), sprite);
 }
 
 Object& BuildCover(Object& card, std::string caption) {
@@ -43,7 +43,7 @@ ShopCard BuildShopCard(Object& section, std::string name, int place, const ShopC
     Object& card = Raised(button.Owner(), Fill(), "ui/card");
     Image& picture = BuildDisplay(card, look.picture);
     Object& display = *picture.Owner().Parent();
-    Label& amount = Text(display, "Amount", Bottom(0, -28, 290, 52), theme::White(42), look.amount);
+    Label& amount = Text(display, "Amount", Bottom(0, -26, 290, 46), theme::White(38), look.amount);
 
     Object& tag = Picture(card, kPricePlace, look.priceTag).Owner();
     const bool hasIcon = look.priceIcon != Sprite();

@@ -9,6 +9,7 @@
 #include "support/Saves.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -94,6 +95,46 @@ TEST_F(ChestsTest, SeededDrawsAgreeWithTheOddsAndTheGuarantees) {
     EXPECT_NEAR(rolled[Epic1], 18, 13);
     EXPECT_EQ(rows.size(), 24);
     EXPECT_EQ(*rows.rbegin(), 23);
+}
+
+TEST_F(ChestsTest, SeededSingleDrawsAgreeWithTheirOwnOddsAndGuarantees) {
+    constexpr int kOpens = 200;
+    const struct {
+        const char* chest;
+        bool hasGuarantee;
+        std::map<RankItem, double> odds;
+    } chests[] = {{"Silver", false, {{Normal, 0.75}, {Good, 0.25}}},
+                  {"Gold", true, {{Good, 0.65}, {Better, 0.3}, {Excellent1, 0.05}}},
+                  {"Dragon", true, {{Good, 0.7}, {Better, 0.24}, {Excellent1, 0.05}, {Epic1, 0.01}}}};
+    WriteSave(support::kInventoryFile, support::InventorySave({}));
+    OpenShop(1'000'000);
+    const support::MissionSpy missions;
+    PlayerProfile& profile = PlayerProfile::Instance();
+    std::set<int> rows;
+    for (const auto& [chest, hasGuarantee, odds] : chests) {
+        SCOPED_TRACE(chest);
+        std::map<RankItem, int> rolled;
+        int rolls = 0;
+        for (int open = 1; open <= kOpens; ++open) {
+            profile.ExchangeItems(ItemList(profile.ListItemInformation()), {});
+            Offer(chest).Buy();
+            const ItemPtr item = profile.ListItemInformation().at(0);
+            rows.insert(item->IDInformation);
+            if (hasGuarantee && open % 10 == 0) {
+                EXPECT_GE(item->RankItem, Excellent1) << open;
+            } else {
+                EXPECT_TRUE(odds.contains(item->RankItem)) << open;
+                ++rolled[item->RankItem];
+                ++rolls;
+            }
+            Step();
+        }
+        for (const auto& [rank, share] : odds) {
+            EXPECT_NEAR(rolled[rank], rolls * share, 3 * std::sqrt(rolls * share * (1 - share))) << Name(rank);
+        }
+    }
+    EXPECT_EQ(rows.size(), 25);
+    EXPECT_EQ(*rows.rbegin(), 24);
 }
 
 TEST_F(ChestsTest, ASingleChestPaysAtOnceAndRevealsInTime) {

@@ -27,11 +27,14 @@ static_assert(RewardDetailShop::kListItemRewardCount >= kTenDrawCount);
 
 void Grant(const ItemList& items) {
     PlayerProfile::Instance().AddListItemInformationToList(items);
+    // Not one report of ten: a mission stops counting at the report that completes it.
+    std::vector<MissionReport> reports;
     for (std::size_t item = 0; item < items.size(); ++item) {
         for (const MissionId id : {MissionId::GetEquipment, MissionId::OpenChest, MissionId::BuyAtStore}) {
-            ReportMission(1, id);
+            reports.push_back({1, id});
         }
     }
+    ReportMissions(reports);
 }
 
 Routine DealCards(RewardDetailShop* popup, ItemList items) {

@@ -1,5 +1,6 @@
 #include "game/economy/missions/DailyMissionSystem.h"
 
+#include "game/economy/TimeRemaining.h"
 #include "game/widgets/RewardDetailShop.h"
 
 namespace game {
@@ -23,6 +24,7 @@ constexpr MissionSystem::Rules DailyMissionSystem::kRules{
     .chestGems = {5, 10, 20},
     .showMissionReward = &RewardDetailShop::OnClaimDailyMission,
     .showChestReward = &RewardDetailShop::OnClaimChestDaily,
+    .countdownText = &DayCountdownText,
     .logsProgress = true,
 };
 
@@ -32,12 +34,6 @@ MissionJson DailyMissionSystem::Load() const {
 
 void DailyMissionSystem::Save(MissionJson record) const {
     SaveStore::Instance().SaveDataJsonFileByType(DailyMissionJson{std::move(record)}, kRules.file);
-}
-
-std::string DailyMissionSystem::TimeRemaining(LocalTime now) const {
-    const std::chrono::hh_mm_ss left(DateOf(now) + std::chrono::days(1) - now);
-    return fmt::format("Time remaining {} hours {} minutes {} seconds", left.hours().count(), left.minutes().count(),
-                       left.seconds().count());
 }
 
 } // namespace game

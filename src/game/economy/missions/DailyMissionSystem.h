@@ -14,7 +14,6 @@ public:
 private:
     MissionJson Load() const override;
     void Save(MissionJson record) const override;
-    std::string TimeRemaining(LocalTime now) const override;
 };
 
 } // namespace game

@@ -35,11 +35,15 @@ void MissionManager::OnSetupSprintMissionProperty() const {
 }
 
 void MissionManager::OnUpgradePointIntoMission(int count, MissionId id) {
+    OnUpgradePoints(std::array{MissionReport{count, id}});
+}
+
+void MissionManager::OnUpgradePoints(std::span<const MissionReport> reports) {
     if (TutorialGates::IsRunning()) {
         return;
     }
-    _links.daily.system.AddProgress(count, id);
-    _links.weekly.system.AddProgress(count, id);
+    _links.daily.system.AddProgress(reports);
+    _links.weekly.system.AddProgress(reports);
 }
 
 void MissionManager::OnUpdateDailyMission() const {

@@ -27,6 +27,7 @@ public:
     /// The start-up step.
     void OnSetupSprintMissionProperty() const;
     void OnUpgradePointIntoMission(int count, MissionId id) override;
+    void OnUpgradePoints(std::span<const MissionReport> reports) override;
 
 private:
     void OnCreate() override;

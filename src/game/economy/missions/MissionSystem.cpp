@@ -88,7 +88,7 @@ void MissionSystem::OnFrame() {
     // Rounded up, because that is when the whole seconds left change.
     const long second = std::chrono::ceil<std::chrono::seconds>(now).time_since_epoch().count();
     if (std::exchange(_shownSecond, second) != second) {
-        _links.timeRemainingText.SetText(TimeRemaining(now));
+        _links.timeRemainingText.SetText(_rules.countdownText(now));
     }
 }
 
@@ -130,12 +130,17 @@ void MissionSystem::InitSameDay() {
     OnUpdateProgressBar(record.progressBar._count);
 }
 
-void MissionSystem::AddProgress(int count, MissionId id) {
-    const auto mission = std::ranges::find(_listMissions, id, &MissionItemInformation::Id);
-    if (mission == _listMissions.end()) {
-        return;
-    }
-    if (mission->IsClaimed == MissionState::InProgress) {
+void MissionSystem::AddProgress(std::span<const MissionReport> reports) {
+    bool isAnyListed = false;
+    for (const auto& [count, id] : reports) {
+        const auto mission = std::ranges::find(_listMissions, id, &MissionItemInformation::Id);
+        if (mission == _listMissions.end()) {
+            continue;
+        }
+        isAnyListed = true;
+        if (mission->IsClaimed != MissionState::InProgress) {
+            continue;
+        }
         mission->Count += std::min(count, std::numeric_limits<int>::max() - mission->Count);
         if (_rules.logsProgress) {
             log::Info("into mission {}", mission->Count);
@@ -144,7 +149,9 @@ void MissionSystem::AddProgress(int count, MissionId id) {
             mission->IsClaimed = MissionState::Claimable;
         }
     }
-    OnUpdateDailyMission();
+    if (isAnyListed) {
+        OnUpdateDailyMission();
+    }
 }
 
 void MissionSystem::OnUpdateDailyMission() {

@@ -41,12 +41,14 @@ public:
         std::array<int, kTargetChest.size()> chestGems;
         void (RewardDetailShop::*showMissionReward)();
         void (RewardDetailShop::*showChestReward)();
+        std::string (*countdownText)(LocalTime now);
         bool logsProgress;
     };
 
     /// Starts over in a new period or without a file, and otherwise goes on from the file.
     void Init(bool isNewPeriod);
-    void AddProgress(int count, MissionId id);
+    /// Counts the reports one by one, and saves once.
+    void AddProgress(std::span<const MissionReport> reports);
     /// Sorts, redraws and saves.
     void OnUpdateDailyMission();
     void OnButtonClose() const;
@@ -61,7 +63,6 @@ protected:
 private:
     virtual MissionJson Load() const = 0;
     virtual void Save(MissionJson record) const = 0;
-    virtual std::string TimeRemaining(LocalTime now) const = 0;
 
     void OnCreate() override;
     void OnFrame() override;

@@ -1,5 +1,6 @@
 #include "game/economy/missions/WeeklyMissionSystem.h"
 
+#include "game/economy/TimeRemaining.h"
 #include "game/widgets/RewardDetailShop.h"
 
 namespace game {
@@ -23,6 +24,7 @@ constexpr MissionSystem::Rules WeeklyMissionSystem::kRules{
     .chestGems = {20, 40, 60},
     .showMissionReward = &RewardDetailShop::OnClaimWeeklyMission,
     .showChestReward = &RewardDetailShop::OnClaimChestWeekly,
+    .countdownText = &WeekCountdownText,
     .logsProgress = false,
 };
 
@@ -32,16 +34,6 @@ MissionJson WeeklyMissionSystem::Load() const {
 
 void WeeklyMissionSystem::Save(MissionJson record) const {
     SaveStore::Instance().SaveDataJsonFileByType(WeeklyMissionJson{std::move(record)}, kRules.file);
-}
-
-std::string WeeklyMissionSystem::TimeRemaining(LocalTime now) const {
-    using namespace std::chrono;
-    const auto span = MondayOf(now) + weeks(1) - now;
-    const days wholeDays = floor<days>(span);
-    const hh_mm_ss rest(span - wholeDays);
-    return fmt::format("Time remaining {}{} hours {} minutes ",
-                       wholeDays > days(0) ? fmt::format("{} days ", wholeDays.count()) : "", rest.hours().count(),
-                       rest.minutes().count());
 }
 
 } // namespace game
