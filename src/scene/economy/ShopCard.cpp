@@ -30,7 +30,7 @@ Image& BuildDisplay(Object& card, const Sprite& sprite) {
 Object& BuildCover(Object& card, std::string caption) {
     Object& cover = card.AddChild("Cover", Fill());
     Picture(cover, Fill(6), "ui/round", Color::Hex(0x1C0E08, 0.4F));
-    Picture(cover, Top(0, 104, 150, 150), "shop/sold");
+    Picture(cover, Top(0, 94, 140, 140), "shop/sold");
     Text(Picture(cover, kPricePlace, "ui/button-grey").Owner(), "Sold", kPriceText, theme::White(40),
          std::move(caption));
     return cover;
@@ -43,7 +43,7 @@ ShopCard BuildShopCard(Object& section, std::string name, int place, const ShopC
     Object& card = Raised(button.Owner(), Fill(), "ui/card");
     Image& picture = BuildDisplay(card, look.picture);
     Object& display = *picture.Owner().Parent();
-    Label& amount = Text(display, "Amount", Bottom(0, -26, 290, 46), theme::White(38), look.amount);
+    Label& amount = Text(display, "Amount", Bottom(0, -26, 290, 46), theme::Dark(40), look.amount);
 
     Object& tag = Picture(card, kPricePlace, look.priceTag).Owner();
     const bool hasIcon = look.priceIcon != Sprite();
