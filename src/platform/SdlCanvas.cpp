@@ -4,6 +4,7 @@
 #include "platform/GlyphShape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/common.hpp>
 
@@ -54,6 +55,20 @@ bool IsLargeAndTurned(Vec2 a, Vec2 b, Vec2 c, float scale) {
 
 Vertex Midpoint(const Vertex& from, const Vertex& to) {
     return {(from.position + to.position) / 2.F, (from.uv + to.uv) / 2.F};
+}
+
+/// The software renderer cuts an upright rectangle's source down to whole texels, and fills the rectangle with its
+/// plain tint when none is left. The thin middle of a nine-slice comes to that at a coarse level of detail.
+void SpanWholeTexel(std::array<Vertex, 3>& corners, Vec2 textureSize) {
+    for (const int axis : {0, 1}) {
+        const auto [low, high] = std::minmax({corners[0].uv[axis], corners[1].uv[axis], corners[2].uv[axis]});
+        const float nextTexel = std::floor(low * textureSize[axis]) + 1;
+        for (Vertex& corner : corners) {
+            if (corner.uv[axis] == high && high * textureSize[axis] < nextTexel) {
+                corner.uv[axis] = (nextTexel + 0.01F) / textureSize[axis];
+            }
+        }
+    }
 }
 
 SDL_Color ToBytes(Color color) {
@@ -119,6 +134,7 @@ void SdlCanvas::DrawTriangles(const engine::SpriteInfo* sprite, std::span<const 
     if (tint.a == SDL_ALPHA_TRANSPARENT) {
         return;
     }
+    SDL_Point textureSize{};
     if (sprite == nullptr) {
         Use(nullptr, tint.a != SDL_ALPHA_OPAQUE);
     } else {
@@ -127,9 +143,14 @@ void SdlCanvas::DrawTriangles(const engine::SpriteInfo* sprite, std::span<const 
             return;
         }
         Use(texture.handle.get(), tint.a != SDL_ALPHA_OPAQUE || !texture.isOpaque);
+        SDL_QueryTexture(texture.handle.get(), nullptr, nullptr, &textureSize.x, &textureSize.y);
     }
     for (std::size_t first = 0; first + 2 < vertices.size(); first += 3) {
-        AddTriangle(vertices[first], vertices[first + 1], vertices[first + 2], tint);
+        std::array corners{vertices[first], vertices[first + 1], vertices[first + 2]};
+        if (_isSoftware && sprite != nullptr) {
+            SpanWholeTexel(corners, Vec2(textureSize.x, textureSize.y));
+        }
+        AddTriangle(corners[0], corners[1], corners[2], tint);
     }
 }
 

@@ -32,6 +32,7 @@
 #include "scene/home/TopBar.h"
 #include "scene/shell/DungeonPopup.h"
 #include "scene/shell/Navigation.h"
+#include "scene/shell/SettingsPopup.h"
 #include "scene/shell/StatsCard.h"
 #include "scene/shell/WorldMapScreen.h"
 #include "scene/widgets/RewardPopup.h"
@@ -41,7 +42,7 @@ namespace {
 
 void BuildSounds(const Layers& layers) {
     std::vector<Sound> sounds{{.name = "BackgroundMusic", .clip = "BackgroundMusic", .volumn = 0.5F, .loop = true}};
-    for (const char* effect : {"ClickButton", "Attack1", "Attack2", "Attack3", "Skill-1", "TurnBack"}) {
+    for (const char* effect : kSoundEffects) {
         sounds.push_back({.name = effect, .clip = effect});
     }
     layers.managers.Add<AudioManager>({.sounds = std::move(sounds)});
@@ -90,6 +91,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildMissionsPopup(layers);
         BuildIdlePopups(layers);
         BuildBagPopup(layers);
+        BuildSettingsPopup(layers, topBar, navigation.manager, settings.feedbackUrl);
         BuildRewardPopup(layers);
         BuildStartUp(layers, settings);
     });

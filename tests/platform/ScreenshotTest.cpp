@@ -83,6 +83,21 @@ TEST_F(ScreenshotTest, AHugeTurnedSpriteIsReadFromInsideItsTexture) {
     }
 }
 
+TEST_F(ScreenshotTest, ASliceThinnerThanATexelKeepsItsSpritesColour) {
+    const Bitmap green(1, 1);
+    green.At(0, 0) = {0, 255, 0, 255};
+    std::filesystem::create_directory(folder.Path() + "/art");
+    green.Save(folder.Path() + "/art/green.png");
+    const engine::SpriteInfo sprite{.name = "green", .box = {{0, 0}, {1, 1}}};
+    const auto corner = [](Vec2 share) { return engine::Vertex{share * 40.F, 0.4F + share * 0.2F}; };
+    const std::array slice{corner({0, 0}), corner({1, 0}), corner({1, 1}),
+                           corner({0, 0}), corner({1, 1}), corner({0, 1})};
+
+    const Bitmap shot = Take([&](Canvas& canvas) { canvas.DrawTriangles(&sprite, slice, kWhite, 40); });
+
+    EXPECT_EQ(RgbAt(shot, 10, 10), 0x00FF00);
+}
+
 TEST_F(ScreenshotTest, AFineWhitePatternDrawnSmallIsEvenAndStaysWhite) {
     const Bitmap stripes(32, 32);
     for (int y = 0; y < 32; ++y) {

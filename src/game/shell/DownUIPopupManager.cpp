@@ -6,6 +6,11 @@
 
 namespace game {
 
+void DownUIPopupManager::OnOpenSettingPopup() {
+    PlayClick();
+    SlideIn(*_settingPopup);
+}
+
 void DownUIPopupManager::Toggle(Tab tab) {
     const bool opens = !IsOpen(tab);
     PlayAnimButton(tab, opens);

@@ -26,6 +26,9 @@ public:
     void OnClickTalentButton() { Toggle(Tab::Talent); }
     void OnClickWorldMapButton() { Toggle(Tab::WorldMap); }
 
+    void SetSettingPopup(Object& panel) { _settingPopup = &panel; }
+    void OnOpenSettingPopup();
+
 private:
     void Toggle(Tab tab);
     bool IsOpen(Tab tab) const;
@@ -33,6 +36,7 @@ private:
     void CloseAllAside(Tab tab);
 
     Links _links;
+    Ref<Object> _settingPopup;
 };
 
 } // namespace game

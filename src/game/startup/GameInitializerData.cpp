@@ -16,6 +16,7 @@
 #include "game/equipment/UpgradeAbilityPopupManager.h"
 #include "game/profile/ItemFactory.h"
 #include "game/shell/DungeonPopupManager.h"
+#include "game/shell/SettingManager.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void GameInitializerData::InitDataOnAwake(const std::string& connectString) {
     InitializeAllItemInformation(connectString);
     InitializeAllItemObject();
     DailyRewardManager::Instance().InitListDailyReward();
+    SettingManager::Instance().InitSetting();
     BookManager::AddHealth();
     TalentManager::Instance().InitTalentSystemProperty();
     MissionManager::Instance().OnSetupSprintMissionProperty();

@@ -3,7 +3,12 @@
 #include "engine/device/Audio.h"
 #include "game/core/SingleInstance.h"
 
+#include <array>
+
 namespace game {
+
+/// Every sound but the music.
+inline constexpr std::array kSoundEffects{"ClickButton", "Attack1", "Attack2", "Attack3", "TurnBack", "Skill-1"};
 
 /// One entry of the sound table.
 struct Sound {

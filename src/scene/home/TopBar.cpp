@@ -28,7 +28,7 @@ TopBar BuildTopBar(const Layers& layers) {
     bar.blocksPointer = true;
     kit::Picture(bar, kit::Top(0, kPictureHeight / 2, 1080, kPictureHeight), "top-bar/beam");
 
-    Image& avatar = kit::Picture(bar, kit::TopLeft(82, 82, 144, 144), "portraits/avatar-1");
+    kit::Picture(bar, kit::TopLeft(82, 82, 144, 144), "portraits/avatar-1");
     Label& name = kit::Text(bar, "Name", kit::TopLeft(322, 48, 312, 56), theme::Light(40).Left().Cut(), "User Name");
 
     Slider& expSlider = kit::Bar(bar, kit::TopLeft(367, 109, 234, 46), "ui/bar-blue");
@@ -41,7 +41,6 @@ TopBar BuildTopBar(const Layers& layers) {
     layers.managers.Add<ResourceManager>({.goldText = gold.amount, .rubyText = gems.amount});
 
     return {.bar = bar,
-            .avatar = avatar,
             .name = name,
             .level = level,
             .exp = exp,

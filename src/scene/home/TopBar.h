@@ -8,7 +8,6 @@ namespace scene {
 struct TopBar {
     /// The wooden bar, with room for an 88-pixel control at `kit::TopRight(-58, 76, 88, 88)`.
     Object& bar;
-    Image& avatar;
     Label& name;
     Label& level;
     Label& exp;

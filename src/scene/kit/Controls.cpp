@@ -71,6 +71,15 @@ Button& RoundButton(Object& parent, std::string name, const Anchors& place, cons
     return button;
 }
 
+TextField& Field(Object& parent, std::string name, const Anchors& place, float textSize) {
+    Object& field = parent.AddChild(std::move(name), place);
+    Picture(field, Fill(), "ui/round", theme::DeepJade);
+    Picture(field, Fill(5), "ui/round", theme::Cream);
+    Label& label = Text(field, "Text", Fill(20, 0, 20, 0), theme::Dark(textSize).In(theme::Ink).Left().Cut());
+    Object& caret = Solid(label.Owner(), Centre(2, 0, 4, textSize * 1.2F), theme::DeepJade).Owner();
+    return field.Add<TextField>({.label = label, .caret = caret});
+}
+
 ScrollView& Scroll(Object& parent, const Anchors& place, Axis axis) {
     return parent.AddChild("Scroll", place).Add<ScrollView>(axis);
 }

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/TextField.h"
 #include "game/core/Core.h"
 #include "scene/kit/Places.h"
 #include "scene/kit/Theme.h"
@@ -58,6 +59,8 @@ Label& Caption(const Button& button);
 Button& IconButton(Object& parent, std::string name, const Anchors& place, const Sprite& icon, Tone tone = Tone::Jade);
 /// A round medallion with an icon, and a caption under it.
 Button& RoundButton(Object& parent, std::string name, const Anchors& place, const Sprite& icon, std::string caption);
+/// A line to type in, on a light ground.
+TextField& Field(Object& parent, std::string name, const Anchors& place, float textSize);
 ScrollView& Scroll(Object& parent, const Anchors& place, Axis axis = Axis::Vertical);
 
 // ---- Popups
