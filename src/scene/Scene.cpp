@@ -34,6 +34,7 @@
 #include "scene/shell/Navigation.h"
 #include "scene/shell/SettingsPopup.h"
 #include "scene/shell/StatsCard.h"
+#include "scene/shell/Tutorial.h"
 #include "scene/shell/WorldMapScreen.h"
 #include "scene/widgets/RewardPopup.h"
 
@@ -48,13 +49,15 @@ void BuildSounds(const Layers& layers) {
     layers.managers.Add<AudioManager>({.sounds = std::move(sounds)});
 }
 
-void BuildStartUp(const Layers& layers, const Settings& settings) {
+SQLiteDataBase& BuildStartUp(const Layers& layers, const Settings& settings) {
     layers.managers.Add<DataMapSpawnEnemyInitializer>();
     layers.managers.Add<DataUpgradeAbilityInitializer>();
     layers.managers.Add<DataItemInitializer>();
     layers.managers.Add<GameInitializerData>();
     layers.managers.Add<AnalyticsInit>();
-    BuildFailureScreen(layers, layers.managers.Add<SQLiteDataBase>({.tables = settings.tables}));
+    auto& startUp = layers.managers.Add<SQLiteDataBase>({.tables = settings.tables});
+    BuildFailureScreen(layers, startUp);
+    return startUp;
 }
 
 } // namespace
@@ -71,7 +74,7 @@ void BuildScene(World& world, const Settings& settings) {
         Object& hero = BuildHero(layers);
         BuildWaves(layers, topBar, hero);
         BuildRevival(layers, hero);
-        BuildAbilityCards(layers);
+        const AbilityCards cards = BuildAbilityCards(layers);
         const CharacterScreen character = BuildCharacterScreen(layers, BuildStatChip(layers));
         BuildInventoryPanel(layers, character);
         const ShopScreen shop = BuildShopScreen(layers);
@@ -93,7 +96,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildBagPopup(layers);
         BuildSettingsPopup(layers, topBar, navigation.manager, settings.feedbackUrl);
         BuildRewardPopup(layers);
-        BuildStartUp(layers, settings);
+        BuildTutorial(layers, navigation, cards, BuildStartUp(layers, settings));
     });
 }
 

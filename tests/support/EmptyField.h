@@ -8,17 +8,8 @@ namespace support {
 /// The game with its waves held back, so that the hero stands alone and only what a test spawns can touch him.
 class EmptyField : public GameTest {
 protected:
-    void SetUp() override {
-        _gates.stopSpawn = true;
-        Launch();
-    }
-
-private:
-    struct Gates final : game::TutorialGates {
-        void UnlockButton(game::Lock /*lock*/) override {}
-        void TurnOnMaskClickFilter() override {}
-    };
-    Gates _gates;
+    void SetUp() override { Launch(); }
+    void OnLaunched() override { game::TutorialGates::Instance().stopSpawn = true; }
 };
 
 } // namespace support

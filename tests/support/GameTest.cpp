@@ -24,6 +24,7 @@ platform::DiskFiles Disk(const playtest::LaunchOptions& options) {
 
 GameTest::GameTest() : _directory(std::make_unique<TempDirectory>()) {
     options.dataDirectory = _directory->Path();
+    WriteSave(playtest::kTutorialSave, playtest::kCompletedTutorial);
     engine::log::SetLevel(Level::Info);
     engine::log::Redirect([this](Level level, std::string_view text) {
         _log.push_back({level, std::string(text)});
@@ -66,6 +67,7 @@ void GameTest::Launch(const Occasion& occasion) {
     options.seed = occasion.seed.value_or(options.seed);
     ClearLog();
     _driver = std::make_unique<playtest::Driver>(options);
+    OnLaunched();
 }
 
 playtest::Driver& GameTest::Game() const {

@@ -12,6 +12,7 @@ class TempDirectory;
 namespace support {
 
 /// The whole game on a fresh data directory, played through its real scene. Write any saves first, then `Launch`.
+/// The tutorial is already complete, unless the test removes `playtest::kTutorialSave`.
 /// The test fails if any callback of any launch raised an error.
 class GameTest : public testing::Test {
 protected:
@@ -25,6 +26,8 @@ protected:
     GameTest();
     ~GameTest() override;
     void TearDown() override;
+    /// After the start-up of every launch.
+    virtual void OnLaunched() {}
 
     /// Runs start-up to its end. A game that is still running quits first.
     void Launch() { Launch(Occasion()); }

@@ -5,6 +5,7 @@
 #include "playtest/Driver.h"
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace bench {
@@ -19,6 +20,7 @@ public:
     explicit CrowdedGame(int count)
         : _directory(std::filesystem::temp_directory_path() / ("wanderstaff-bench-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(_directory);
+        std::ofstream(_directory / playtest::kTutorialSave) << playtest::kCompletedTutorial;
         playtest::LaunchOptions options;
         options.dataDirectory = _directory;
         _game = std::make_unique<playtest::Driver>(options);

@@ -9,6 +9,10 @@ namespace playtest {
 
 struct StandIns;
 
+/// A save file and its contents, with which a game starts without the tutorial.
+constexpr const char* kTutorialSave = "tutorial-progress-data.json";
+constexpr const char* kCompletedTutorial = R"({"isCheck": false, "IsComplete": true, "CurrentStepTutorial": 18})";
+
 struct LaunchOptions {
     std::string dataDirectory;
     /// The folder or URL that holds the packaged database; empty for the packaged folder.

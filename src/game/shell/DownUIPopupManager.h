@@ -29,9 +29,10 @@ public:
     void SetSettingPopup(Object& panel) { _settingPopup = &panel; }
     void OnOpenSettingPopup();
 
-private:
     void Toggle(Tab tab);
     bool IsOpen(Tab tab) const;
+
+private:
     void PlayAnimButton(Tab tab, bool state);
     void CloseAllAside(Tab tab);
 

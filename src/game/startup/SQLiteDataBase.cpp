@@ -10,6 +10,7 @@
 #include "game/data/tables/CheckTables.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/data/tables/TableReader.h"
+#include "game/shell/TutorialManager.h"
 #include "game/startup/GameInitializerData.h"
 
 #include <algorithm>
@@ -127,6 +128,7 @@ void SQLiteDataBase::Initialize() {
     DataMapSpawnEnemyInitializer::Instance().InitDataOnStart(_connectionString);
     DataItemInitializer::Instance().InitDataOnStart(_connectionString);
     CheckTables(ItemDropManager::Instance().DataItemDrop);
+    TutorialManager::Instance().InitOnStart();
     GameInitializerData::Instance().InitDataOnAwake(_connectionString);
     SpawnEnemyManager::Instance().InitByData();
 }

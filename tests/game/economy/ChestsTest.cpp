@@ -25,7 +25,6 @@ protected:
         if (!counts.empty()) {
             WriteJson(kCountFile, {{"_listGacha", counts}});
         }
-        WriteSave("tutorial-progress-data.json", R"({"isCheck": false, "IsComplete": true, "CurrentStepTutorial": 0})");
         WriteSave(support::kProfileFile, support::ProfileSave({.gems = gems}));
         Launch();
         // The waves are held back, so that no drop joins the inventory.

@@ -8,10 +8,7 @@ using nlohmann::json;
 
 class HeroesTest : public support::GameTest {
 protected:
-    void SetUp() override {
-        WriteSave("tutorial-progress-data.json", R"({"isCheck":false,"IsComplete":true,"CurrentStepTutorial":18})");
-        Launch();
-    }
+    void SetUp() override { Launch(); }
 
     void Open() {
         Tap("Nav/Character");

@@ -22,6 +22,8 @@ constexpr const char* kCopy = "data/KT9.db";
 
 class StartupTest : public support::GameTest {
 protected:
+    StartupTest() { RemoveSave(playtest::kTutorialSave); }
+
     static StartupState State() { return SQLiteDataBase::Instance().State(); }
 
     /// Has the next launch read these bytes as its packaged database.
@@ -60,6 +62,7 @@ protected:
 };
 
 TEST_F(StartupTest, NothingCanBePressedUntilItIsOver) {
+    WriteSave(playtest::kTutorialSave, playtest::kCompletedTutorial);
     LaunchAndSaveMidway();
     EXPECT_FALSE(CanTap("Home/Bag"));
     FinishStartUp();

@@ -175,6 +175,10 @@ void PlayerStateMachine::ClickAutoMaticModeEvent() {
     }
 }
 
+bool PlayerStateMachine::IsAutomaticMode() const {
+    return _context && _context->isAutomaticMode;
+}
+
 void PlayerStateMachine::SetAutomaticMode(bool isOn) {
     // The buttons are already on screen while start-up is still loading.
     if (_context) {

@@ -64,6 +64,7 @@ public:
     void ClickLeftButtonEvent() { ClickDirection(-1); }
     void ClickRightButtonEvent() { ClickDirection(1); }
     void ClickAutoMaticModeEvent();
+    bool IsAutomaticMode() const;
     void OnTurnOffAuto() { SetAutomaticMode(false); }
 
     std::string_view KindName() const override { return "Hero"; }

@@ -15,19 +15,6 @@ namespace {
 constexpr int kTimerCondition = 1;
 constexpr double kTimerSeconds = 2;
 
-struct Gate {
-    int attempt;
-    Lock lock;
-    /// Pays for what the tutorial is about to have the player buy.
-    float gold = 0;
-};
-constexpr std::array<Gate, 4> kGates{{
-    {6, Lock::AbilityCards, 60},
-    {16, Lock::Character},
-    {26, Lock::Shop},
-    {36, Lock::Talent},
-}};
-
 bool IsSpawnStopped() {
     return TutorialGates::HasInstance() && TutorialGates::Instance().stopSpawn;
 }
@@ -35,9 +22,9 @@ bool IsSpawnStopped() {
 /// Counts a wave attempt, and answers whether the tutorial takes its turn in place of the wave.
 bool CloseGate(TutorialGates& tutorial) {
     const int attempt = ++tutorial.numberWaveCount;
-    const auto* gate =
-        std::find_if(kGates.begin(), kGates.end(), [attempt](const Gate& each) { return each.attempt == attempt; });
-    if (gate == kGates.end()) {
+    const auto* gate = std::find_if(kWaveGates.begin(), kWaveGates.end(),
+                                    [attempt](const WaveGate& each) { return each.attempt == attempt; });
+    if (gate == kWaveGates.end()) {
         return false;
     }
     tutorial.stopSpawn = true;

@@ -1,0 +1,144 @@
+#include "scene/shell/Tutorial.h"
+
+#include "engine/widgets/HoleMask.h"
+#include "game/battle/hero/PlayerStateMachine.h"
+#include "game/shell/CircleTutorialVisual.h"
+#include "game/shell/TutorialManager.h"
+#include "game/widgets/typewriterUI_v2.h"
+#include "scene/shell/TutorialScript.h"
+
+#include <cmath>
+
+namespace scene {
+namespace {
+
+using namespace kit;
+
+using LockedControl = TutorialManager::LockedControl;
+
+constexpr float kIdleSecondsBeforeAuto = 20;
+
+/// Sits on the hint at Auto, and switches Auto on for a player who does not fight by hand either. A hero who neither
+/// strikes nor dies would keep the next lesson away for ever.
+class AutoFallback : public Component {
+public:
+    void Postpone() { _idleSeconds = 0; }
+
+private:
+    void OnShow() override { Postpone(); }
+    void OnFrame() override {
+        _idleSeconds += FrameTime();
+        PlayerStateMachine& hero = PlayerStateMachine::Instance();
+        if (_idleSeconds > kIdleSecondsBeforeAuto && !hero.IsAutomaticMode()) {
+            hero.ClickAutoMaticModeEvent();
+        }
+    }
+
+    float _idleSeconds = 0;
+};
+
+/// A hand that taps at the lower edge of its parent. Turning the answer over takes it to the upper edge.
+Object& BuildHand(Object& target) {
+    Object& pivot = target.AddChild("Hand", Fill());
+    Object& hand = Picture(pivot, Bottom(15, 60, 150, 170), "guide/hand").Owner();
+    Loop(hand, 0.9F, [&hand](float share) {
+        hand.SetLocalPosition({0, -34 * std::abs(std::sin(share * 180 * kRadiansPerDegree))});
+    });
+    return pivot;
+}
+
+Object& BuildMessage(Object& parent, std::string text, float y) {
+    Object& message = parent.AddChild("Speech", Top(0, y, 1040, 300));
+    message.SetActive(false);
+    Object& bubble = Picture(message, Right(-385, 0, 770, 250), "guide/bubble").Owner();
+    SpringUp(bubble);
+    Picture(message, Left(150, -36, 300, 350), "guide/master");
+    Ribbon(bubble, TopLeft(230, -6, 380, 80), "Old Master");
+    Label& label = Text(bubble, "Message", Fill(60, 54, 44, 44), theme::Dark(42).In(theme::Ink).Left().Top().Wrapped(),
+                        std::move(text));
+    label.Owner().Add<typewriterUI_v2>({.text = &label, .timeBtwChars = 0.015F, .startOnEnable = true});
+    return message;
+}
+
+LockedControl LockTab(Button& tab) {
+    Object& overlay = Picture(tab.Owner(), Fill(8, 0, 8, 2), "ui/round", theme::Dim.WithAlpha(0.6F)).Owner();
+    Picture(overlay, Top(0, 56, 76, 76), "icons/lock");
+    overlay.SetActive(false);
+    return {{&tab}, &overlay};
+}
+
+LockedControl LockCards(const AbilityCards& cards) {
+    Object& overlay = cards.row.AddChild("Padlocks", Fill());
+    for (const Button* card : cards.buttons) {
+        Object& cover = overlay.AddChild("Cover", card->Owner().GetAnchors());
+        Picture(cover, Fill(), "ui/round", theme::Dim);
+        Picture(cover, Top(0, 140, 130, 130), "icons/lock");
+    }
+    overlay.SetActive(false);
+    return {{cards.buttons.begin(), cards.buttons.end()}, &overlay};
+}
+
+LockedControl LockMedallion(Button& button) {
+    Object& overlay = button.Owner().AddChild("Padlock", Fill());
+    Picture(overlay, Fill(10, 6, 10, 14), "ui/disc", theme::Dim.WithAlpha(0.6F));
+    Picture(overlay, Centre(0, -6, 56, 56), "icons/lock");
+    overlay.SetActive(false);
+    return {{&button}, &overlay};
+}
+
+std::vector<TutorialManager::TapHint> BuildTapHints(const Layers& layers) {
+    Object& collect = FindButton(layers, "Chest/Close").Owner();
+    // Not on the button itself, where the ability cards would cover it.
+    Object& overAuto = layers.home.AddChild("AutoHint", FindButton(layers, "Home/Auto").Owner().GetAnchors());
+    std::vector<TutorialManager::TapHint> hints{
+        {&BuildHand(collect), [&collect] { return collect.IsShown(); }},
+        {&BuildHand(overAuto), [] { return !PlayerStateMachine::Instance().IsAutomaticMode(); }},
+    };
+    auto& fallback = hints.back().object->Add<AutoFallback>();
+    for (const char* arrow : {"Home/Left", "Home/Right"}) {
+        FindButton(layers, arrow).onClick.Add([&fallback] { fallback.Postpone(); });
+    }
+    for (const TutorialManager::TapHint& hint : hints) {
+        hint.object->SetActive(false);
+    }
+    return hints;
+}
+
+} // namespace
+
+void BuildTutorial(const Layers& layers, const Navigation& navigation, const AbilityCards& cards,
+                   SQLiteDataBase& startUp) {
+    Object& filter = Screen(layers.tutorial, "Tutorial");
+    filter.SetActive(false);
+    Object& hole = filter.AddChild("Hole");
+    auto& overlay =
+        filter.Add<HoleMask>({.hole = hole, .color = theme::Dim.WithAlpha(0.6F), .edge = "guide/hole", .margin = 18});
+    filter.Add<ClickFilter>(overlay);
+    Image& circle = Picture(hole, Fill(-30));
+    Loop(circle.Owner(), 0.9F,
+         [&circle](float share) { circle.Owner().opacity = 0.8F + 0.2F * std::cos(share * 360 * kRadiansPerDegree); });
+    auto& visual = hole.Add<CircleTutorialVisual>(
+        {.circleImage = circle, .handImage = BuildHand(hole), .listSpriteCircleImage = {"guide/frame", "guide/ring"}});
+
+    std::vector<TutorialStep::Links> steps;
+    for (ScriptedStep& scripted : TutorialScript(layers, navigation, startUp.onSucceeded)) {
+        scripted.step.messageObject = &BuildMessage(filter, std::move(scripted.message), scripted.messageY);
+        steps.push_back(std::move(scripted.step));
+    }
+
+    const auto tab = [&navigation](Tab which) { return LockTab(*At(navigation.buttons, which)); };
+    auto& manager = layers.managers.Add<TutorialManager>({
+        .overlay = overlay,
+        .circleTutorialVisual = visual,
+        .clickFilter = filter,
+        .chestScreen = FindScreen(layers.popups, "Chest"),
+        .listLockButton = {tab(Tab::Shop), tab(Tab::Character), tab(Tab::Play), LockCards(cards), tab(Tab::Talent),
+                           tab(Tab::WorldMap), LockMedallion(FindButton(layers, "Home/Missions")),
+                           LockMedallion(FindButton(layers, "Home/Idle"))},
+        .listTutorialStep = std::move(steps),
+        .listTutorialTap = BuildTapHints(layers),
+    });
+    startUp.onSucceeded.Add([&manager] { manager.StartGuiding(); });
+}
+
+} // namespace scene

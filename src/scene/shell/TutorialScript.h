@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Signal.h"
+#include "game/shell/TutorialStep.h"
+#include "scene/shell/Navigation.h"
+
+namespace scene {
+
+/// The outline for a round target. Any other has the frame, which is shape 0.
+constexpr int kRingShape = 1;
+
+struct ScriptedStep {
+    std::string message;
+    /// The middle of the speech bubble, from the top of the screen: clear of the target and of the hand.
+    float messageY;
+    TutorialStep::Links step;
+};
+
+/// What the tutorial says and asks for, step by step.
+std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation& navigation, Signal<>& onStartedUp);
+
+/// The button at an address such as "Item/Close"; an error when there is none.
+Button& FindButton(const Layers& layers, std::string_view address);
+Object& FindScreen(const Object& layer, std::string_view name);
+
+} // namespace scene
