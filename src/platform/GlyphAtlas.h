@@ -19,7 +19,7 @@ public:
         /// How far the pen stands to the right of a whole pixel.
         float shift;
 
-        auto operator<=>(const Key&) const = default;
+        auto operator<=>(const Key&) const = default; // NOLINT(modernize-use-nullptr): it misreads the implied "< 0"
     };
 
     struct Cell {

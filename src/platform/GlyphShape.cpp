@@ -50,7 +50,7 @@ private:
         float Square() const { return x * x + y * y; }
     };
 
-    Offset& At(int x, int y) { return _cells[static_cast<std::size_t>(y * _width + x)]; }
+    Offset& At(int x, int y) { return _cells[static_cast<std::size_t>(y) * _width + x]; }
 
     void Offer(int x, int y, int right, int down) {
         const Offset theirs = At(x + right, y + down);
@@ -111,7 +111,7 @@ GlyphShape::GlyphShape(const Bitmap& letter, Vec2 pen) {
     }
     edges.Spread();
 
-    _distances.reserve(static_cast<std::size_t>(_width * _height));
+    _distances.reserve(static_cast<std::size_t>(_width) * _height);
     for (int y = 0; y < _height; ++y) {
         for (int x = 0; x < _width; ++x) {
             const float steps = std::min(edges.Distance(x, y), kEm) * kStepsPerPixel;
@@ -128,7 +128,7 @@ float GlyphShape::Distance(Vec2 point) const {
         return 1;
     }
     const auto along = [&](int row) {
-        const auto index = static_cast<std::size_t>(row * _width + x);
+        const auto index = static_cast<std::size_t>(row) * _width + x;
         return engine::Lerp<float>(_distances[index], _distances[index + 1], place.x - static_cast<float>(x));
     };
     return engine::Lerp(along(y), along(y + 1), place.y - static_cast<float>(y)) / (kStepsPerPixel * kEm);

@@ -25,8 +25,8 @@ int MergeCopyCount(RankItem rank);
 
 /// The height of `count` cells in rows of `columns`.
 constexpr float GridHeight(int count, int columns, float cellHeight, float gap) {
-    const auto rows = static_cast<float>((count + columns - 1) / columns);
-    return rows * cellHeight + (rows - 1) * gap;
+    const int rows = (count + columns - 1) / columns;
+    return static_cast<float>(rows) * cellHeight + static_cast<float>(rows - 1) * gap;
 }
 
 /// The inventory's and the merge panel's grid.

@@ -84,7 +84,7 @@ TalentSystemProperty& BuildTree(Object& screen, const HeroDesign& hero) {
 std::vector<Object*> BuildStars(Object& screen) {
     std::vector<Object*> stars;
     for (int star = 0; star < kNodes; ++star) {
-        const Anchors place = Top(static_cast<float>(star - kNodes / 2) * 66, 812, 62, 62);
+        const Anchors place = Top(static_cast<float>(2 * star - (kNodes - 1)) * 33, 812, 62, 62);
         Picture(screen, place, "icons/star", kShade);
         Object& lit = Picture(screen, place, "icons/star").Owner();
         lit.name = "Star" + std::to_string(star);
@@ -130,6 +130,7 @@ void BuildTalentScreen(Object& parent) {
     Object& board = BuildTrainingBoard(screen, "Talents");
 
     std::vector<TalentSystemProperty*> trees;
+    trees.reserve(kHeroRoster.size());
     for (const HeroDesign& hero : kHeroRoster) {
         trees.push_back(&BuildTree(screen, hero));
     }

@@ -61,6 +61,7 @@ SkillVisual& BuildSkill(Object& home, std::string name, const SkillLook& look) {
 void BuildSkillBar(Object& home) {
     Object& bar = home.AddChild("Skills", kit::Fill());
     std::vector<SkillVisual*> skills;
+    skills.reserve(kSkills.size());
     for (const SkillLook& look : kSkills) {
         skills.push_back(&BuildSkill(bar, "Skill" + std::to_string(skills.size()), look));
     }
