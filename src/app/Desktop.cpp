@@ -1,0 +1,87 @@
+#include "app/Desktop.h"
+
+#include "engine/device/Device.h"
+#include "engine/device/Random.h"
+#include "platform/AnalyticsStandIn.h"
+#include "platform/CurlWeb.h"
+#include "platform/DataDirectoryLock.h"
+#include "platform/DiskFiles.h"
+#include "platform/FilePreferences.h"
+#include "platform/Font.h"
+#include "platform/OpenAlAudio.h"
+#include "platform/Options.h"
+#include "platform/Rumble.h"
+#include "platform/SystemBrowser.h"
+#include "platform/SystemCalendar.h"
+#include "platform/Window.h"
+#include "scene/Scene.h"
+
+#include <random>
+#include <thread>
+
+namespace app {
+namespace {
+
+constexpr auto kFramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+
+} // namespace
+
+struct Desktop::Hardware {
+    Hardware(const std::string& dataDirectory, const std::string& assetDirectory)
+        : lock(dataDirectory),
+          font(assetDirectory),
+          window("Wanderstaff", font, assetDirectory),
+          files(dataDirectory, assetDirectory),
+          preferences(files),
+          random(std::random_device{}()),
+          audio(assetDirectory) {
+        window.SetIcon(assetDirectory + "/art/icons/play.png");
+    }
+
+    platform::DataDirectoryLock lock;
+    platform::Font font;
+    platform::Window window;
+    platform::DiskFiles files;
+    platform::FilePreferences preferences;
+    platform::SystemCalendar calendar;
+    engine::Random random;
+    platform::OpenAlAudio audio;
+    platform::CurlWeb web;
+    platform::SystemBrowser browser;
+    platform::Rumble rumble;
+    platform::AnalyticsStandIn analytics;
+    engine::Device device{files, preferences, calendar, random, audio, web, font, window, browser, rumble, analytics};
+};
+
+Desktop::Desktop(const platform::Options& options)
+    : _hardware(std::make_unique<Hardware>(options.dataDirectory, platform::FindAssetDirectory())),
+      _world(std::make_unique<engine::World>(_hardware->device)) {
+    scene::BuildScene(*_world, {.tables = options.tables, .feedbackUrl = options.feedbackUrl});
+    _previous = _due = Clock::now();
+}
+
+Desktop::~Desktop() = default;
+
+void Desktop::RunFrame(const std::function<void()>& onDrawn) {
+    platform::Window& window = _hardware->window;
+    window.PollEvents([&](engine::InputEvent event) { _world->Post(std::move(event)); });
+    const Clock::time_point now = Clock::now();
+    _world->RunFrame(std::chrono::duration<double>(now - _previous).count());
+    _previous = now;
+    window.Show([&](engine::Canvas& canvas) {
+        _world->Draw(canvas);
+        onDrawn();
+    });
+}
+
+void Desktop::SleepUntilNextFrame() {
+    // A slightly late frame is made up for, but a stall is not followed by a burst.
+    _due = std::max(_due + kFramePeriod, Clock::now() - kFramePeriod);
+    std::this_thread::sleep_until(_due);
+}
+
+bool Desktop::IsClosed() const {
+    return _hardware->window.IsClosed();
+}
+
+} // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/World.h"
+
+#include <chrono>
+
+namespace platform {
+struct Options;
+}
+
+namespace app {
+
+/// The game on the real device, in its window.
+class Desktop {
+public:
+    /// Opens the window and builds the scene.
+    explicit Desktop(const platform::Options& options);
+    ~Desktop();
+
+    /// Runs a frame and shows it. `onDrawn` comes between the drawing calls and the driver's work on them.
+    void RunFrame(const std::function<void()>& onDrawn = [] {});
+    /// Keeps the frames to 60 a second.
+    void SleepUntilNextFrame();
+    bool IsClosed() const;
+    engine::World& GetWorld() const { return *_world; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    struct Hardware;
+
+    std::unique_ptr<Hardware> _hardware;
+    std::unique_ptr<engine::World> _world;
+    Clock::time_point _previous;
+    Clock::time_point _due;
+};
+
+} // namespace app

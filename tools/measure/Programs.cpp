@@ -1,0 +1,99 @@
+// The measures that run the built programs as a user would.
+#include "Measures.h"
+#include "engine/Error.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fmt/core.h>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace measure {
+namespace {
+
+struct Cost {
+    double seconds;
+    double mebibytes;
+};
+
+/// Runs a program that lies beside this one to its end. It is asked to quit as soon as it has written `quitAt`.
+Cost Run(std::vector<std::string> command, std::string_view quitAt = {}) {
+    command[0] = std::filesystem::read_symlink("/proc/self/exe").replace_filename(command[0]);
+    std::vector<char*> arguments(command.size() + 1);
+    std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
+    std::array<int, 2> ends{};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = pipe(ends.data()) == 0 ? fork() : -1;
+    if (child < 0) {
+        throw engine::Error("cannot start " + command[0]);
+    }
+    if (child == 0) {
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        execv(arguments[0], arguments.data());
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string output;
+    std::array<char, 4096> block{};
+    for (ssize_t count = 0; (count = read(ends[0], block.data(), block.size())) > 0;) {
+        output.append(block.data(), static_cast<std::size_t>(count));
+        if (!quitAt.empty() && output.find(quitAt) != std::string::npos) {
+            kill(child, SIGTERM);
+            quitAt = {};
+        }
+    }
+    close(ends[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(child, &status, 0, &usage);
+    if (status != 0) {
+        throw engine::Error(command[0] + " failed:\n" + output);
+    }
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            static_cast<double>(usage.ru_maxrss) / 1024};
+}
+
+} // namespace
+
+double FloorMemory() {
+    // The first run may have shaders to compile, which later ones find cached.
+    return std::min(Run({"floor"}).mebibytes, Run({"floor"}).mebibytes);
+}
+
+void Launch(const std::string& folder) {
+    WriteVeteran(folder + "/veteran", 1000);
+    // The game always shows the frame under way before it quits, so the whole run bounds the time to that frame.
+    const auto play = [&](const std::string& save) {
+        return Run({"wanderstaff", "--log-level", "info", "--data-dir", folder + '/' + save}, "Success!").seconds;
+    };
+    std::vector<double> floor;
+    std::vector<double> first;
+    std::vector<double> veteran;
+    for (int round = 0; round < 9; ++round) {
+        floor.push_back(Run({"floor"}).seconds);
+        first.push_back(play(std::to_string(round)));
+        veteran.push_back(play("veteran"));
+    }
+    const auto report = [least = Percentile(floor, 50)](const char* what, double seconds) {
+        Report(what, fmt::format("{:.3f} s, {:.2f} x the floor's {:.3f} s", seconds, seconds / least, least),
+               seconds <= 2 * least);
+    };
+    report("first launch", Percentile(first, 50));
+    report("launch, 1,000 items", Percentile(veteran, 50));
+}
+
+void Battle(const std::string& folder) {
+    constexpr double kSeconds = 3600;
+    WriteVeteran(folder, 60);
+    std::ofstream(folder + "/script") << "tap Home/Auto\nwait " << kSeconds << '\n';
+    const double speed = kSeconds / Run({"playtest", "--data-dir", folder, folder + "/script"}).seconds;
+    Report("automatic battle", fmt::format("{:.0f} x real time", speed), speed >= 500);
+}
+
+} // namespace measure
