@@ -244,6 +244,25 @@ Vec2 Inspector::Reach(std::string_view address) const {
     throw Error(fmt::format("{} {}", address, excuse));
 }
 
+std::optional<Vec2> Inspector::ReachFirst(const std::vector<Object*>& controls) const {
+    Probe probe(_world);
+    for (Object* control : controls) {
+        if (const std::optional<Vec2> point = probe.Try(*control)) {
+            probe.KeepScrolling();
+            return point;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Object*> Inspector::ShownControls() const {
+    std::vector<Object*> controls;
+    for (const PointerHandler* handler : AllInView<PointerHandler>(_world.Root())) {
+        controls.push_back(&handler->Owner());
+    }
+    return controls;
+}
+
 View Inspector::Look() const {
     return {
         .time = _world.Time(), .controls = Controls(), .labels = Labels(), .units = Units(), .spotlight = Spotlight()};

@@ -24,6 +24,10 @@ public:
     /// Scrolls a control into view and answers a screen position at which a press lands on it. An error says why there
     /// is none, and then nothing has been scrolled.
     engine::Vec2 Reach(std::string_view address) const;
+    /// The same for the first of these objects that can be pressed, if any.
+    std::optional<engine::Vec2> ReachFirst(const std::vector<engine::Object*>& controls) const;
+    /// The controls in view, though perhaps covered, unusable or scrolled away.
+    std::vector<engine::Object*> ShownControls() const;
 
     View Look() const;
     std::vector<std::string> Controls() const;
