@@ -6,6 +6,8 @@
 #include "support/GameTest.h"
 #include "support/TempDirectory.h"
 
+#include <algorithm>
+
 namespace {
 
 TEST(RandomPlay, BreaksNeitherANewNorARichGame) {

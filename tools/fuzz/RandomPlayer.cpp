@@ -47,6 +47,7 @@ std::string FamilyOf(const Object& control) {
 
 RandomPlayer::RandomPlayer(Plan plan) : _plan(std::move(plan)), _random(_plan.seed) {
     _launch.dataDirectory = _plan.dataDirectory;
+    _launch.feedbackUrl = "https://example.org/feedback";
     log::Redirect([this](log::Level level, std::string_view text) {
         if (level == log::Level::Error && _errorLine.empty()) {
             _errorLine = text;
@@ -108,10 +109,10 @@ void RandomPlayer::MakeRich() {
     purse.AddResourceByType(TypeResource::Gold, std::round(std::pow(10.F, 4 + 5 * Share())));
     purse.AddResourceByType(TypeResource::Ruby, std::round(std::pow(10.F, 3 + 3 * Share())));
     ItemList items;
-    for (int groups = 5 + Below(25); groups > 0; --groups) {
+    for (int groups = 3 + Below(15); groups > 0; --groups) {
         const auto rank = static_cast<RankItem>(1 + Below(kRanks));
         const int row = Below(kItemRows);
-        for (int copies = 1 + Below(4); copies > 0; --copies) {
+        for (int copies = 1 + Below(6); copies > 0; --copies) {
             items.push_back(PlayerProfile::SpawnItemInformation(rank, row, Below(2) * Below(10), ItemState::Equip));
         }
     }
@@ -124,7 +125,8 @@ void RandomPlayer::Act() {
         const char* name;
         void (RandomPlayer::*perform)();
     };
-    static constexpr std::array<Action, 11> kActions{{{560, "tap a control", &RandomPlayer::TapControl},
+    static constexpr std::array<Action, 12> kActions{{{480, "tap a control", &RandomPlayer::TapControl},
+                                                      {80, "tap along", &RandomPlayer::TapAlong},
                                                       {60, "tap again", &RandomPlayer::TapAgain},
                                                       {80, "tap anywhere", &RandomPlayer::TapAnywhere},
                                                       {30, "hold", &RandomPlayer::Hold},
@@ -172,6 +174,25 @@ void RandomPlayer::TapControl() {
 void RandomPlayer::TapAgain() {
     for (int taps = 1 + Below(3); taps > 0; --taps) {
         Press(_lastPress);
+        _game->Release();
+    }
+}
+
+/// Taps what follows the last pressed control, as when picking the copies for a merge.
+void RandomPlayer::TapAlong() {
+    const playtest::Inspector inspector(_game->GetWorld());
+    for (int taps = 2; taps > 0; --taps) {
+        Object* last = Pointer::ControlOf(_game->GetWorld().GetPointer().PressedObject());
+        if (last == nullptr) {
+            return;
+        }
+        const std::vector<Object*> siblings = last->Parent()->Children();
+        const auto next = std::ranges::find(siblings, last) + 1;
+        const std::optional<Vec2> point = next < siblings.end() ? inspector.ReachFirst({*next}) : std::nullopt;
+        if (!point) {
+            return;
+        }
+        Press(*point);
         _game->Release();
     }
 }
@@ -276,7 +297,10 @@ Vec2 RandomPlayer::AnyControl() {
     }
     std::vector<Object*> controls;
     for (const auto& [turn, control] : turns) {
-        controls.push_back(control);
+        // Each try at a control that must be scrolled to costs a pass over the scene.
+        if (controls.size() < 3 || Rect{Vec2(0), kScreenSize}.Contains(control->ScreenRect().Centre())) {
+            controls.push_back(control);
+        }
     }
     return inspector.ReachFirst(controls).value_or(AnyPoint());
 }

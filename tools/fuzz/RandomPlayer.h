@@ -43,6 +43,7 @@ private:
 
     void TapControl();
     void TapAgain();
+    void TapAlong();
     void TapAnywhere();
     void Hold();
     void Drag();
