@@ -6,13 +6,14 @@ BEGIN;
 CREATE TABLE PlayerExpToLevelUp (Id INTEGER PRIMARY KEY, Exp REAL);
 WITH RECURSIVE Hero(level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM Hero WHERE level < 49)
 INSERT INTO PlayerExpToLevelUp
-SELECT level + 1, 38 + 12 * level + 2 * level * level + level * level * level FROM Hero;
+SELECT level + 1, 38 + 24 * level + 4 * level * level + 2 * level * level * level FROM Hero;
 
 -- A hero level-up on one of these map levels drops one of the items StartIndex to EndIndex - 1.
 -- Items 1, 7, 13, 19 and 25 are weapons, and none may drop while the tutorial runs (up to level 6).
 -- Rank: 1 Normal, 2 Good, 3 Better.
 CREATE TABLE ItemDrop (Id INTEGER PRIMARY KEY, Level INTEGER, StartIndex INTEGER, EndIndex INTEGER, Rank INTEGER);
 INSERT INTO ItemDrop (Level, StartIndex, EndIndex, Rank) VALUES
+  (0,  2,  7, 1),
   (1,  2,  7, 1),
   (2,  2,  7, 1),
   (4,  2,  7, 1),

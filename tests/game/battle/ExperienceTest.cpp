@@ -12,8 +12,13 @@ namespace {
 using support::ExpSave;
 using support::kExpFile;
 
+const std::string kCurve =
+    "UPDATE PlayerExpToLevelUp SET Exp = CASE Id WHEN 1 THEN 38 WHEN 2 THEN 53 ELSE 26 * Id END;";
+
 class ExperienceTest : public support::GameTest {
 protected:
+    ExperienceTest() { options.tables = _tables.Edited(kCurve); }
+
     static void Grant(float exp) { SpawnEnemyManager::Instance().OnRewardExp(exp); }
     static void GrantQuietly(float exp) { SpawnEnemyManager::Instance().OnRewardExpMeditate(exp); }
 
@@ -24,8 +29,8 @@ protected:
 
     /// Only the map's first level drops, and always the third item at the second rank.
     void LaunchOnADropLevel() {
-        options.tables = _tables.Edited("DELETE FROM ItemDrop; INSERT INTO ItemDrop VALUES (1, 0, 3, 4, 2), "
-                                        "(2, 0, 5, 6, 1); UPDATE EnemyAbility SET Attack = 0");
+        options.tables = _tables.Edited(kCurve + "DELETE FROM ItemDrop; INSERT INTO ItemDrop VALUES (1, 0, 3, 4, 2), "
+                                                 "(2, 0, 5, 6, 1); UPDATE EnemyAbility SET Attack = 0");
         Launch();
     }
 
@@ -115,7 +120,7 @@ TEST_F(ExperienceTest, TheLastLevelKeepsAFullBarAndGivesNothingMore) {
         const std::size_t before = Items().size();
         Grant(1e6F);
         GrantQuietly(1e6F);
-        EXPECT_EQ(Bar(), "Lv 50: 123077 / 123077");
+        EXPECT_EQ(Bar(), "Lv 50: 1300 / 1300");
         EXPECT_EQ(Saved().first, 49);
         EXPECT_FALSE(IsEffectShown());
         EXPECT_EQ(Items().size(), before);

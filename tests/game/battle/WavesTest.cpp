@@ -28,7 +28,7 @@ private:
 };
 
 TEST_F(WavesTest, AWaveComesOneByOneOnACircleThatAvoidsTheEdgesOfTheField) {
-    LaunchWith("UPDATE WaveSpawnEnemy SET NumberEnemy = 4 WHERE Id = 1");
+    LaunchWith("UPDATE WaveSpawnEnemy SET NumberEnemy = 4 WHERE Id = 1; UPDATE EnemyAbility SET Hp = 36 WHERE Id = 1");
     Game().GetWorld().FindByTag("Player").SetWorldPosition({0, 0});
     double due = Now() + 1.5;
     std::size_t count = 0;
