@@ -8,8 +8,8 @@ WITH RECURSIVE Hero(level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM Hero WHE
 INSERT INTO PlayerExpToLevelUp
 SELECT level + 1, 38 + 24 * level + 4 * level * level + 2 * level * level * level FROM Hero;
 
--- A hero level-up on one of these map levels drops one of the items StartIndex to EndIndex - 1.
--- Items 1, 7, 13, 19 and 25 are weapons, and none may drop while the tutorial runs (up to level 6).
+-- A hero level-up on one of these map levels (0 is the first) drops one of the items StartIndex to EndIndex - 1.
+-- Items 1, 7, 13, 19 and 25 are weapons, and none may drop while the tutorial runs (levels 0 to 5).
 -- Rank: 1 Normal, 2 Good, 3 Better.
 CREATE TABLE ItemDrop (Id INTEGER PRIMARY KEY, Level INTEGER, StartIndex INTEGER, EndIndex INTEGER, Rank INTEGER);
 INSERT INTO ItemDrop (Level, StartIndex, EndIndex, Rank) VALUES

@@ -58,7 +58,7 @@ std::string DrawLevels(const std::vector<Trial>& trials) {
     for (const SkillTarget& skill : kSkillTargets) {
         const double y = panel.Y(skill.heroLevel);
         svg += Box(x(skill.from), y - 7, x(skill.to), y + 7, kTargetColor);
-        svg += Text(x(skill.from) + 2, y - 12, "start", skill.name);
+        svg += Text(x(skill.to) - 2, y + 22, "end", skill.name);
     }
     for (std::size_t i = 0; i < trials.size(); ++i) {
         const Run& run = trials[i].buyer;
