@@ -5,9 +5,9 @@ namespace {
 
 using Column = std::array<float, kBooksInRow>;
 
-constexpr Column kAttack{3, 0, 5, 0, 10, 0, 15, 0, 22};
-constexpr Column kDefence{0, 3, 0, 8, 0, 12, 0, 17, 25};
-constexpr Column kLifeSteal{1, 2, 3, 4, 5, 6, 7, 8, 10};
+constexpr Column kArrayAtk{3, 0, 5, 0, 10, 0, 15, 0, 22};
+constexpr Column kArrayDef{0, 3, 0, 8, 0, 12, 0, 17, 25};
+constexpr Column kArrayLs{1, 2, 3, 4, 5, 6, 7, 8, 10};
 constexpr Column kCost{10, 20, 30, 40, 50, 60, 70, 80, 90};
 
 } // namespace
@@ -27,9 +27,9 @@ std::vector<int> BookSystemProperty::ListStateBook() const {
 }
 
 BookProperty BookSystemProperty::InitBookProperty(int index, int state) const {
-    return {.Attack = At(kAttack, index),
-            .Health = At(kDefence, index),
-            .LifeSteal = At(kLifeSteal, index),
+    return {.Attack = At(kArrayAtk, index),
+            .Health = At(kArrayDef, index),
+            .LifeSteal = At(kArrayLs, index),
             .Cost = At(kCost, index),
             .Level = index,
             .SpriteBook = _links.spriteBook,

@@ -9,13 +9,21 @@ namespace game {
 
 void DownGradePopupPanel::SetUpOnOpen(const ItemPtr& item, float quantityGold, float quantityRecipe,
                                       const Sprite& iconRecipe, std::function<void()> action) {
+    SetUiItemObject(item);
+    SetUiResourceElement(quantityGold, quantityRecipe, iconRecipe);
+    _links.downgradeButton.onClick.Set(std::move(action));
+}
+
+void DownGradePopupPanel::SetUiItemObject(const ItemPtr& item) {
     _links.sourceItem.ItemInformation = item;
     _links.sourceItem.SetUpUiForItemByLevel(item->LevelItem);
     _links.resuiltItem.ItemInformation = item;
     _links.resuiltItem.SetUpUiForItemByLevel(0);
+}
+
+void DownGradePopupPanel::SetUiResourceElement(float quantityGold, float quantityRecipe, const Sprite& iconRecipe) {
     _links.goldResuilt.SetUI(_links.backgroundResourceElement, _links.goldIcon, quantityGold);
     _links.recipeResuilt.SetUI(_links.backgroundResourceElement, iconRecipe, quantityRecipe);
-    _links.downgradeButton.onClick.Set(std::move(action));
 }
 
 void DownGradePopupPanel::ClosePopup() {

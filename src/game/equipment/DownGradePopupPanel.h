@@ -27,6 +27,9 @@ public:
     void ClosePopup();
 
 private:
+    void SetUiItemObject(const ItemPtr& item);
+    void SetUiResourceElement(float quantityGold, float quantityRecipe, const Sprite& iconRecipe);
+
     Links _links;
 };
 

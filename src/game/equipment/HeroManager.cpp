@@ -145,7 +145,7 @@ void HeroManager::SetupTalentPopup() {
     _links.heroPanel.SetOffsetMin(kPanelAway);
 }
 
-void HeroManager::ShowHeroPanel() {
+void HeroManager::OnOpenHeroPopup() {
     _links.heroPanel.SetOffsetMin(kPanelShown);
     _links.buttonSwapHero.Owner().SetActive(true);
 }
@@ -153,7 +153,7 @@ void HeroManager::ShowHeroPanel() {
 void HeroManager::SetupClosePopup() {
     _isOpen = false;
     SlideOut(_links.talentScreen);
-    ShowHeroPanel();
+    OnOpenHeroPopup();
 }
 
 } // namespace game

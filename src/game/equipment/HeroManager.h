@@ -35,7 +35,7 @@ public:
     /// Shows the chosen hero's tree, whichever card is selected.
     void OnchangeUITalentAwake();
     /// Brings the panel back over the tree.
-    void ShowHeroPanel();
+    void OnOpenHeroPopup();
 
     /// The id of the selected card.
     int HeroChoiced() const { return _heroChoiced; }

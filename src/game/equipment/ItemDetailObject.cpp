@@ -32,6 +32,10 @@ TypeResource GetTypeResourceByTypeItem(TypeItem kind) {
     return At(kRecipes, kind, "the item kinds");
 }
 
+float GetQuantityRecipeByType(TypeItem kind) {
+    return ResourceManager::Instance().GetQuantityResourceByType(GetTypeResourceByTypeItem(kind));
+}
+
 const DataItemUpgradeCost& Costs() {
     return DataItemInitializer::Instance().DataItemUpgradeCost;
 }
@@ -193,9 +197,8 @@ ItemDetailObject::Price ItemDetailObject::Refund() const {
 }
 
 ItemDetailObject::Price ItemDetailObject::Owned() const {
-    const ResourceManager& resources = ResourceManager::Instance();
-    return {resources.GetQuantityResourceByType(TypeResource::Gold),
-            resources.GetQuantityResourceByType(GetTypeResourceByTypeItem(_item->TypeItem))};
+    return {ResourceManager::Instance().GetQuantityResourceByType(TypeResource::Gold),
+            GetQuantityRecipeByType(_item->TypeItem)};
 }
 
 bool ItemDetailObject::CanPay() const {

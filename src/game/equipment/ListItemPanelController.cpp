@@ -20,7 +20,7 @@ struct SortMode {
     void (PlayerProfile::*sort)();
 };
 
-constexpr std::array<SortMode, 3> kSortModes{{
+constexpr std::array<SortMode, 3> kListSortEvent{{
     {"By Rank", &PlayerProfile::SortListItemInformationByRank},
     {"By Level", &PlayerProfile::SortListItemInformationByLevel},
     {"By Type", &PlayerProfile::SortListItemInformationByType},
@@ -54,8 +54,8 @@ void ListItemPanelController::OnClickPowerPopupButton() {
 
 void ListItemPanelController::OnClickSortButton() {
     PlayClick();
-    _indexNameSortButton = (_indexNameSortButton + 1) % kSortModes.size();
-    _links.nameSortButton.SetText(At(kSortModes, _indexNameSortButton).name);
+    _indexNameSortButton = (_indexNameSortButton + 1) % kListSortEvent.size();
+    _links.nameSortButton.SetText(At(kListSortEvent, _indexNameSortButton).name);
     InvokeCurrentSortEvent();
 }
 
@@ -72,7 +72,7 @@ void ListItemPanelController::InvokeCurrentSortEvent() {
 }
 
 void ListItemPanelController::SortInventory() {
-    (PlayerProfile::Instance().*At(kSortModes, _indexNameSortButton).sort)();
+    (PlayerProfile::Instance().*At(kListSortEvent, _indexNameSortButton).sort)();
 }
 
 void ListItemPanelController::RebuildGrid() {

@@ -17,6 +17,30 @@ namespace {
 
 constexpr float kMergeAllLockSeconds = 2;
 
+ItemList GetListItemInformationToRemove(const std::vector<ItemList>& groups) {
+    ItemList items;
+    for (const ItemList& group : groups) {
+        items.insert(items.end(), group.begin(), group.end());
+    }
+    return items;
+}
+
+ItemList GetListItemInformationToUpgrade(const std::vector<ItemList>& groups) {
+    ItemList mainItems;
+    for (const ItemList& group : groups) {
+        mainItems.push_back(group.front());
+    }
+    return mainItems;
+}
+
+ItemList GenerateAllItemInformationUpgrade(const ItemList& mainItems) {
+    ItemList results;
+    for (const ItemPtr& item : mainItems) {
+        results.push_back(MakeMergeResult(*item));
+    }
+    return results;
+}
+
 } // namespace
 
 void MergeItemScrollView::OnCreate() {
@@ -100,7 +124,7 @@ void MergeItemScrollView::FilterByType(TypeItem type) {
         cell->Owner().SetActive(isOfType);
         shown += isOfType ? 1 : 0;
     }
-    _links.grid.FitTo(shown);
+    _links.grid.ChangeSizeContent(shown);
 }
 
 void MergeItemScrollView::SetListValidUI() {
@@ -123,12 +147,9 @@ bool MergeItemScrollView::IsCopy(const ItemInformation& item) const {
 }
 
 void MergeItemScrollView::SetUpMergeAllButton(const ItemList& list) {
-    ItemList toRemove;
-    ItemList toUpgrade;
-    for (const ItemList& group : MergeAllGroups(list)) {
-        toRemove.insert(toRemove.end(), group.begin(), group.end());
-        toUpgrade.push_back(group.front());
-    }
+    const std::vector<ItemList> groups = MergeAllGroups(list);
+    const ItemList toRemove = GetListItemInformationToRemove(groups);
+    const ItemList toUpgrade = GetListItemInformationToUpgrade(groups);
     log::Info("List merge all count upgrade: {}", toUpgrade.size());
     log::Info("List merge all count remove: {}", toRemove.size());
     _links.notifyObject.SetActive(!toUpgrade.empty());
@@ -144,10 +165,7 @@ void MergeItemScrollView::MergeAll(const ItemList& toRemove, const ItemList& toU
         return;
     }
     PlayClick();
-    ItemList results;
-    for (const ItemPtr& item : toUpgrade) {
-        results.push_back(MakeMergeResult(*item));
-    }
+    const ItemList results = GenerateAllItemInformationUpgrade(toUpgrade);
     PlayerProfile& profile = PlayerProfile::Instance();
     if (!profile.ExchangeItems(toRemove, results)) {
         InitContent(profile.ListItemInformation());

@@ -10,6 +10,13 @@
 #include "game/widgets/RewardDetailShop.h"
 
 namespace game {
+namespace {
+
+TypeResourceMerge CheckRankItemToGetResource(RankItem rank) {
+    return MergeCopyCount(rank) == 1 ? TypeResourceMerge::One : TypeResourceMerge::Two;
+}
+
+} // namespace
 
 void MergeProgress::ChooseItemMerge(const ItemPtr& item) {
     _links.desText.Owner().SetActive(true);
@@ -19,8 +26,7 @@ void MergeProgress::ChooseItemMerge(const ItemPtr& item) {
 }
 
 MergeResourceItem& MergeProgress::SlotsFor(RankItem rank) const {
-    return _links.mergeProgressUIRight.GetMergeResourceByType(MergeCopyCount(rank) == 1 ? TypeResourceMerge::One
-                                                                                        : TypeResourceMerge::Two);
+    return _links.mergeProgressUIRight.GetMergeResourceByType(CheckRankItemToGetResource(rank));
 }
 
 void MergeProgress::AddListenerForMergeButton() {

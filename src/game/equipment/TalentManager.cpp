@@ -26,7 +26,7 @@ std::string AttackBonus(const TalentSystemProperty& tree) {
 
 void TalentManager::OnCreate() {
     _links.upgradeButton.onClick.Set([this] { OnSetupUpgradeButton(); });
-    _links.backButton.onClick.Set([] { HeroManager::Instance().ShowHeroPanel(); });
+    _links.backButton.onClick.Set([] { HeroManager::Instance().OnOpenHeroPopup(); });
 }
 
 void TalentManager::InitTalentSystemProperty() {

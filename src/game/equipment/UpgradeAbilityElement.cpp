@@ -18,7 +18,7 @@ constexpr Color kUnlockColor = Color::Hex(0xAB412C);
 void UpgradeAbilityElement::OnAttach() {
     _links.button.onPress.Add([this] {
         if (_state == State::TooDear) {
-            onNotEnouchMoney();
+            notEnouchMoneyButton();
         }
     });
 }

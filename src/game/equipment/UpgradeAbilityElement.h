@@ -40,8 +40,8 @@ public:
     void ActiveAnimation();
     bool IsMaxed() const { return _isMaxed; }
 
-    /// The card was pressed while its price was too high.
-    Signal<> onNotEnouchMoney;
+    /// The card is that button while its price is too high: this fires when it is pressed then.
+    Signal<> notEnouchMoneyButton;
     Signal<State> onStateChanged;
 
 private:

@@ -27,7 +27,7 @@ void UpgradeAbilityPopupManager::InitailizeOnStart(PlayerProfile& profile,
     for (UpgradeAbilityElement* element : _links.listElements) {
         _abilityElements[element->Type()] = element;
         element->SetTMP(Property(element->Type()));
-        element->onNotEnouchMoney.Add([this] { PlayNotifyAnimation(); });
+        element->notEnouchMoneyButton.Add([this] { PlayNotifyAnimation(); });
     }
     PlayerStateMachine::Instance().InitializeOnStart(profile, skillVisualController);
 

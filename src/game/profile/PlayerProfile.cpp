@@ -93,9 +93,11 @@ void PlayerProfile::SavePlayerInformation() const {
 }
 
 void PlayerProfile::LoadInventory() {
-    SaveStore& store = SaveStore::Instance();
-    const bool existed = store.CheckExistFile(TypeJsonData::Item);
-    const ListItemJson saved = store.LoadOrCreate(TypeJsonData::Item, NewInventory);
+    bool existed = true;
+    const ListItemJson saved = SaveStore::Instance().LoadOrCreate(TypeJsonData::Item, [&existed] {
+        existed = false;
+        return NewInventory();
+    });
     SaveStore::Blame(TypeJsonData::Item, [&] {
         for (const ItemDataJson& record : saved.List) {
             if (existed) {

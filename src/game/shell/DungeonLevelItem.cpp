@@ -13,6 +13,10 @@ DungeonLevelItem::DungeonLevelItem(Links links) : _links(links) {
 void DungeonLevelItem::SetupUI(const DungeonLevelItemProperty& property) {
     _idLevel = property.Id;
     _links.levelText.SetText(std::to_string(_idLevel + 1));
+    SetupState(property);
+}
+
+void DungeonLevelItem::SetupState(const DungeonLevelItemProperty& property) {
     _links.lockMark.SetActive(property.IsUnlock == 0);
     _links.selectedMark.SetActive(property.State == 1);
 }

@@ -19,6 +19,7 @@ public:
     void SetupUI(const DungeonLevelItemProperty& property);
 
 private:
+    void SetupState(const DungeonLevelItemProperty& property);
     void OnSetupChangeStateButton() const;
 
     Links _links;

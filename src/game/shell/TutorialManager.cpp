@@ -12,9 +12,11 @@
 namespace game {
 
 void TutorialManager::InitOnStart() {
-    SaveStore& store = SaveStore::Instance();
-    const bool resumes = store.CheckExistFile(TypeJsonData::TutorialData);
-    const auto saved = store.LoadOrCreate(TypeJsonData::TutorialData, [] { return TutorialProgressData(); });
+    bool resumes = true;
+    const auto saved = SaveStore::Instance().LoadOrCreate(TypeJsonData::TutorialData, [&resumes] {
+        resumes = false;
+        return TutorialProgressData();
+    });
     isInTutorial = !saved.IsComplete;
     for (const LockedControl& control : _links.listLockButton) {
         SetLocked(control, isInTutorial);

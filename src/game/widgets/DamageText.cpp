@@ -28,14 +28,14 @@ void DamageText::SetUpProperty(float oriScale, Color color) {
     style.color = color;
     style.outlineColor = IsBright(color) ? _links.darkOutline : _links.paleOutline;
     _links.textDamage.SetStyle(style);
-    _upwardSpeed = kStartSpeed;
+    _moveVector = {0, kStartSpeed};
 }
 
 void DamageText::OnFrame() {
     const float frameTime = FrameTime();
     Object& number = Owner();
-    number.SetLocalPosition(number.LocalPosition() + Vec2(0, _upwardSpeed * frameTime));
-    _upwardSpeed -= _upwardSpeed * kDrag * frameTime;
+    number.SetLocalPosition(number.LocalPosition() + _moveVector * frameTime);
+    _moveVector -= _moveVector * kDrag * frameTime;
     number.SetScale(number.Scale() + (_disappearTimer > kDisappearTimerMax / 2 ? frameTime : -frameTime));
 
     _disappearTimer -= frameTime;
@@ -48,7 +48,7 @@ void DamageText::OnFrame() {
         color.a = 1;
         number.SetScale(1);
         _disappearTimer = kDisappearTimerMax;
-        _upwardSpeed = 1;
+        _moveVector = {0, 1};
         number.SetActive(false);
     }
     _links.textDamage.SetColor(color);

@@ -28,7 +28,7 @@ private:
 
     Links _links;
     float _disappearTimer = kDisappearTimerMax;
-    float _upwardSpeed = 1;
+    Vec2 _moveVector{0, 1};
 };
 
 /// Sends a number up from a unit. It hangs on the unit's parent, so it neither follows the unit nor dies with it.

@@ -13,13 +13,14 @@ constexpr float kArrivalDistance = 0.1F;
 
 } // namespace
 
-void GoldDrop::SetUp(Vec2 firstStep, Object& targetTransform, float quantity) {
+void GoldDrop::SetUp(Vec2 firsrtStepPosition, Object& targetTransform, float quantity) {
     Credit();
     StopRoutines();
     _quantity = quantity;
     _isMoving = false;
     _targetTransform = targetTransform;
-    Start(Tween().MoveLocal(firstStep, kJumpSeconds).Interval(kHoverSeconds).Call([this] { _isMoving = true; }));
+    Start(
+        Tween().MoveLocal(firsrtStepPosition, kJumpSeconds).Interval(kHoverSeconds).Call([this] { _isMoving = true; }));
 }
 
 void GoldDrop::OnFrame() {

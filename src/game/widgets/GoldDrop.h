@@ -9,7 +9,7 @@ namespace game {
 class GoldDrop : public Component {
 public:
     /// The first step is a local position.
-    void SetUp(Vec2 firstStep, Object& targetTransform, float quantity);
+    void SetUp(Vec2 firsrtStepPosition, Object& targetTransform, float quantity);
 
 private:
     void OnFrame() override;

@@ -31,10 +31,10 @@ void ItemGrid::Show(const ItemList& items) {
         }
     }
     _used = items.size();
-    FitTo(static_cast<int>(_used));
+    ChangeSizeContent(static_cast<int>(_used));
 }
 
-void ItemGrid::FitTo(int count) {
+void ItemGrid::ChangeSizeContent(int count) {
     Scroll().Content().SetHeight(std::max(0.F, ItemGridHeight(count)));
 }
 

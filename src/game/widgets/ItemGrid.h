@@ -25,7 +25,7 @@ public:
     /// The cells of the last `Show`, including any that the caller has hidden since.
     std::span<ItemObject* const> Cells() const { return {_cells.data(), _used}; }
     /// Sets the height for that many shown cells.
-    void FitTo(int count);
+    void ChangeSizeContent(int count);
     /// Draws the item's cell again, if it has one.
     void Redraw(const ItemPtr& item);
     ScrollView& Scroll() const { return _links.scrollRect; }

@@ -52,10 +52,14 @@ void ItemObject::CheckGradeOfItem(RankItem rankItem) {
     const int grade = RankGrade(rankItem) - 1;
     _links.gradeObject.SetActive(grade > 0);
     if (grade > 0) {
-        const int family = GetIndexFromRank(rankItem) - GetIndexFromRank(RankItem::Excellent1);
-        _links.rankGradeImage.SetSprite(At(_links.listGradeSprite, family));
-        _links.gradeText.SetText(std::to_string(grade));
+        SetGradeOfItem(rankItem, grade);
     }
+}
+
+void ItemObject::SetGradeOfItem(RankItem rank, int grade) {
+    const int family = GetIndexFromRank(rank) - GetIndexFromRank(RankItem::Excellent1);
+    _links.rankGradeImage.SetSprite(At(_links.listGradeSprite, family));
+    _links.gradeText.SetText(std::to_string(grade));
 }
 
 void ItemObject::SetOverlay(Overlay overlay) {

@@ -52,6 +52,7 @@ private:
     const game::ItemInformation& Item() const;
     void Draw(std::string_view levelText);
     void CheckGradeOfItem(RankItem rankItem);
+    void SetGradeOfItem(RankItem rank, int grade);
     void SetOverlay(Overlay overlay);
 
     Links _links;

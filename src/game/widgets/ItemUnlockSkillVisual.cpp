@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-constexpr Color kLockedColor = Color::Hex(0x7D7673);
-constexpr Color kAmountColor = Color::Hex(0x82FF43);
+constexpr Color kColorLockString = Color::Hex(0x7D7673);
+constexpr Color kColorUnLockString = Color::Hex(0x82FF43);
 constexpr Color kLabelColor = Color::Hex(0xFFFFFF);
 
 std::string SplitAtCapitals(std::string_view name) {
@@ -32,8 +32,8 @@ void UnlockAbilityVisual::SetProperty(const Sprite& spriteIcon, UnlockBonus entr
     _links.iconState.SetSprite(spriteIcon);
     const std::string label = SplitAtCapitals(Name(entry.Key));
     const std::string amount = " +" + text::General(entry.Value) + "%";
-    _links.detailText.SetText(isUnlock ? text::Colored(kLabelColor, label) + text::Colored(kAmountColor, amount)
-                                       : text::Colored(kLockedColor, label + amount));
+    _links.detailText.SetText(isUnlock ? text::Colored(kLabelColor, label) + text::Colored(kColorUnLockString, amount)
+                                       : text::Colored(kColorLockString, label + amount));
 }
 
 void ItemUnlockSkillVisual::SetUpProperty(const ItemUnlockAbility& itemUnlockAbility, RankItem rankItem) {
@@ -42,11 +42,15 @@ void ItemUnlockSkillVisual::SetUpProperty(const ItemUnlockAbility& itemUnlockAbi
     const int count = static_cast<int>(itemUnlockAbility.Dictionary.size());
     content.SetHeight(std::max(0.F, GridHeight(count, 1, kLineHeight, kLineHeight)));
     for (const auto& [rank, entry] : itemUnlockAbility.Dictionary) {
-        const bool isUnlock = rank <= rankItem;
-        const auto& icons = isUnlock ? _links.listUnlockLockSprite : _links.listLockSprite;
-        Instantiate(_links.line, content).SetProperty(At(icons, GetRankIconIndex(rank)), entry, isUnlock);
+        InitItemUnlockSkillVisual(rank, entry, rank <= rankItem);
     }
     _links.scrollViewProperty.ScrollTo(0);
+}
+
+void ItemUnlockSkillVisual::InitItemUnlockSkillVisual(RankItem rank, UnlockBonus entry, bool isUnlock) {
+    const auto& icons = isUnlock ? _links.listUnlockLockSprite : _links.listLockSprite;
+    Instantiate(_links.line, _links.scrollViewProperty.Content())
+        .SetProperty(At(icons, GetRankIconIndex(rank)), entry, isUnlock);
 }
 
 int ItemUnlockSkillVisual::GetRankIconIndex(RankItem rankItem) {

@@ -40,6 +40,7 @@ public:
     void SetUpProperty(const ItemUnlockAbility& itemUnlockAbility, RankItem rankItem);
 
 private:
+    void InitItemUnlockSkillVisual(RankItem rank, UnlockBonus entry, bool isUnlock);
     static int GetRankIconIndex(RankItem rankItem);
 
     Links _links;

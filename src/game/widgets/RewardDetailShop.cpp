@@ -154,8 +154,9 @@ void RewardDetailShop::InitResource(TypeContainer type, std::string_view text) {
 }
 
 void RewardDetailShop::InitResourceItem(TypeContainer type, std::string_view text) {
-    AddTile(_links.resourceTile)
-        .SetUI(At(_links.resourceItemSpriteFrame, type), At(_links.resourceItemSprite, type), text);
+    SubItemReward& resourceItem = AddTile(_links.resourceTile);
+    resourceItem.SetUI(At(_links.resourceItemSpriteFrame, type), At(_links.resourceItemSprite, type));
+    resourceItem.ModifyQuanityResourceText(text);
 }
 
 void RewardDetailShop::CalculateNewHeightContainReward(int count) {

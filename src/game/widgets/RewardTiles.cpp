@@ -27,14 +27,18 @@ void ItemRewardObject::SetUI(const ItemRewardProperty& property) {
     _levelText.SetText(fmt::format("{}/{}", property.CurrentLevel + 1, property.MaxLevel + 1));
 }
 
-void SubItemReward::SetUI(const Sprite& frame, const Sprite& icon, std::string_view text) {
+void SubItemReward::SetUI(const Sprite& frame, const Sprite& icon) {
     _links.subItemFrame.SetSprite(frame);
     _links.subItemIcon.SetSprite(icon);
+}
+
+void SubItemReward::ModifyQuanityResourceText(std::string_view text) {
     _links.subItemText.SetText(text);
 }
 
 void MeditateObject::OnSetupUI(const MeditateItemProperty& property) {
-    SetUI(property.SpriteRank, property.SpriteItem, fmt::format("x{}", property.Amount));
+    SetUI(property.SpriteRank, property.SpriteItem);
+    ModifyQuanityResourceText(fmt::format("x{}", property.Amount));
 }
 
 } // namespace game

@@ -70,7 +70,8 @@ public:
     };
     explicit SubItemReward(Links links) : _links(links) {}
 
-    void SetUI(const Sprite& frame, const Sprite& icon, std::string_view text);
+    void SetUI(const Sprite& frame, const Sprite& icon);
+    void ModifyQuanityResourceText(std::string_view text);
 
 private:
     Links _links;

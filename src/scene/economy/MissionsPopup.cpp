@@ -62,7 +62,8 @@ MissionItem& BuildRow(Object& list, int gems) {
 }
 
 MissionChest& BuildChest(Object& well, int place) {
-    const float share = static_cast<float>(At(MissionSystem::kTargetChest, place)) / MissionSystem::kTargetChest.back();
+    const float share =
+        static_cast<float>(At(MissionSystem::kArrTargetChest, place)) / MissionSystem::kArrTargetChest.back();
     const float x = kTrackLeft + kTrackWidth * share;
     Object& chest = well.AddChild(fmt::format("Chest{}", place), TopLeft(x, 112, 150, 200));
     chest.Add<ButtonScaler>();

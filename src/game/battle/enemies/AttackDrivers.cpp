@@ -61,7 +61,7 @@ void TimedCast::Begin(float castSeconds, float moveSeconds) {
     _totalTimeMoving = moveSeconds;
 }
 
-void TimedCast::Update() {
+void TimedCast::UpdateProgressBar() {
     if (_phase == Phase::Casting) {
         OnCasting();
         _currentTime += _context.FrameTime();

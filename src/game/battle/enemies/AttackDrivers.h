@@ -35,7 +35,7 @@ public:
     explicit TimedCast(EnemyContext& context) : _context(context) {}
     virtual ~TimedCast() = default;
 
-    void Update();
+    void UpdateProgressBar();
     bool IsMoving() const { return _phase == Phase::Moving; }
     bool IsCompleted() const { return _phase == Phase::Completed; }
 

@@ -99,12 +99,12 @@ public:
         : BossState(context, Key::Slash), _castSlashBoss(driver) {}
 
     void EnterState() override {
-        _context.FaceHero(ArtFacing::Right);
+        _context.ChangeScaleX(ArtFacing::Right);
         // Or a boss that has walked here would tread on the spot while the ellipse grows.
         _context.animator.SetTrigger("Idle");
         _castSlashBoss.SetUp(_context.animator.ClipLength("Attack"));
     }
-    void UpdateState() override { _castSlashBoss.Update(); }
+    void UpdateState() override { _castSlashBoss.UpdateProgressBar(); }
 
 private:
     static constexpr int kSkillHitsToInterrupt = 3;
@@ -128,7 +128,7 @@ public:
         : TimedState(context, Key::Lava, {.trigger = "Lava", .seconds = 1.7F, .cue = 0.5F}), _castLavaBoss(context) {}
 
     void EnterState() override {
-        _context.FaceHero(ArtFacing::Right);
+        _context.ChangeScaleX(ArtFacing::Right);
         TimedState::EnterState();
     }
 

@@ -78,7 +78,7 @@ public:
         : TimedState<EState>(context, EState::ShowUp, timing) {}
 
     void EnterState() override {
-        this->_context.FaceHero(Art);
+        this->_context.ChangeScaleX(Art);
         this->_context.SetTouchable(true);
         TimedState<EState>::EnterState();
     }
@@ -100,7 +100,7 @@ private:
     void OnCue() final {
         this->_context.animator.SetTrigger("Dodge");
         this->_context.transform.SetWorldPosition(CalculateNewPosition());
-        this->_context.FaceHero(ArtFacing::Right);
+        this->_context.ChangeScaleX(ArtFacing::Right);
     }
 };
 

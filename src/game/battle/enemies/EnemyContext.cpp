@@ -48,7 +48,7 @@ void EnemyContext::SetTouchable(bool touchable) const {
     collider.SetEnabled(touchable);
 }
 
-void EnemyContext::FaceHero(ArtFacing art, float deadBand) const {
+void EnemyContext::ChangeScaleX(ArtFacing art, float deadBand) const {
     const float towardsHero = target.WorldPosition().x - transform.WorldPosition().x;
     const Vec2 scale = transform.Scale();
     const bool looksRight = (scale.x > 0) == (art == ArtFacing::Right);
@@ -58,7 +58,7 @@ void EnemyContext::FaceHero(ArtFacing art, float deadBand) const {
 }
 
 void EnemyContext::Chase(ArtFacing art, float speed) const {
-    FaceHero(art, kChaseDeadBand);
+    ChangeScaleX(art, kChaseDeadBand);
     MoveTowards(target.WorldPosition(), speed);
 }
 

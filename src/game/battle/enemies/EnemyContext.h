@@ -37,7 +37,7 @@ struct EnemyContext {
 
     void SetTouchable(bool touchable) const;
     /// Turns to the hero unless he is within `deadBand` to either side.
-    void FaceHero(ArtFacing art, float deadBand = 0) const;
+    void ChangeScaleX(ArtFacing art, float deadBand = 0) const;
     /// One frame's walk towards the hero.
     void Chase(ArtFacing art, float speed) const;
     void MoveTowards(Vec2 position, float speed) const;

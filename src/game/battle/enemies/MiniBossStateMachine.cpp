@@ -69,10 +69,10 @@ public:
     BarAttackState(MiniBossContext& context, Key key, Driver& driver) : MiniBossState(context, key), _driver(driver) {}
 
     void EnterState() override {
-        _context.FaceHero(ArtFacing::Right);
+        _context.ChangeScaleX(ArtFacing::Right);
         _driver.CalculateWidthSlider();
     }
-    void UpdateState() final { _driver.Update(); }
+    void UpdateState() final { _driver.UpdateProgressBar(); }
 
 protected:
     Driver& _driver;

@@ -18,7 +18,7 @@ public:
 
     void EnterState() override {
         TimedState::EnterState();
-        _context.FaceHero(ArtFacing::Right);
+        _context.ChangeScaleX(ArtFacing::Right);
     }
 
 private:

@@ -13,6 +13,11 @@ constexpr float kSecondPhaseBelow = 0.8F;
 constexpr float kMiniBossThirdPhaseBelow = 0.6F;
 constexpr float kBossThirdPhaseBelow = 0.5F;
 
+/// Whether the hero is further away than that.
+bool CalculateDistance(Situation situation, float distanceCheck) {
+    return situation.distanceToHero > distanceCheck;
+}
+
 /// The first move, unless that was the last one.
 template <class EState>
 EState Alternate(EState previous, EState first, EState second) {
@@ -21,10 +26,10 @@ EState Alternate(EState previous, EState first, EState second) {
 
 BossStateKey ChangeStateFirstPhase(Situation situation, BossStateKey previous) {
     using enum BossStateKey;
-    if (situation.distanceToHero > kFar) {
+    if (CalculateDistance(situation, kFar)) {
         return Walk;
     }
-    if (situation.distanceToHero > kNear) {
+    if (CalculateDistance(situation, kNear)) {
         return Alternate(previous, Walk, Blink);
     }
     return situation.isHeroAttacking ? Alternate(previous, Blink, Slash) : Slash;
@@ -32,10 +37,10 @@ BossStateKey ChangeStateFirstPhase(Situation situation, BossStateKey previous) {
 
 BossStateKey ChangeStateSecondPhase(Situation situation, BossStateKey previous, engine::Random& random) {
     using enum BossStateKey;
-    if (situation.distanceToHero > kNear) {
+    if (CalculateDistance(situation, kNear)) {
         return Lava;
     }
-    if (situation.distanceToHero > kTouching) {
+    if (CalculateDistance(situation, kTouching)) {
         return Alternate(previous, Lava, Blink);
     }
     if (situation.isHeroAttacking && previous != Dodge) {
@@ -46,21 +51,21 @@ BossStateKey ChangeStateSecondPhase(Situation situation, BossStateKey previous, 
 
 BossStateKey ChangeStateThirdPhase(Situation situation, BossStateKey previous) {
     using enum BossStateKey;
-    return situation.distanceToHero > kNear ? Alternate(previous, Blink, Lava) : Alternate(previous, Dodge, Slash);
+    return CalculateDistance(situation, kNear) ? Alternate(previous, Blink, Lava) : Alternate(previous, Dodge, Slash);
 }
 
 } // namespace
 
 MiniBossStateKey ChooseMiniBossMove(Situation situation, MiniBossStateKey previous) {
     using enum MiniBossStateKey;
-    if (situation.distanceToHero > kFar) {
+    if (CalculateDistance(situation, kFar)) {
         return Walk;
     }
     if (situation.healthShare < kMiniBossThirdPhaseBelow) {
         return Alternate(previous, Smash, Charge);
     }
     const MiniBossStateKey attack = situation.healthShare < kSecondPhaseBelow ? Charge : Smash;
-    if (situation.distanceToHero > kNear) {
+    if (CalculateDistance(situation, kNear)) {
         return Alternate(previous, Walk, attack);
     }
     return situation.isHeroAttacking ? Alternate(previous, Run, attack) : attack;

@@ -27,7 +27,7 @@ PlayerAnimatorController::PlayerAnimatorController(Animator& playerAnimator,
 
 int PlayerAnimatorController::GetStepLoop() {
     _skillPlayer = _skillVisualController.GetCurrentReadySkill();
-    if (_skillPlayer != nullptr) {
+    if (CheckHasSkill()) {
         return -1;
     }
     _stepStack = _stepStack + 1 < std::ssize(_nameAnimation) ? _stepStack + 1 : 0;
@@ -35,7 +35,7 @@ int PlayerAnimatorController::GetStepLoop() {
 }
 
 void PlayerAnimatorController::PlayAnimationByStep(int step) {
-    if (_skillPlayer == nullptr) {
+    if (!CheckHasSkill()) {
         const std::string& name = At(_nameAnimation, step, "the combo");
         _playerAnimator.SetTrigger(name);
         AudioManager::Instance().Play(name);

@@ -15,6 +15,7 @@ public:
     /// The next combo step, or -1 when it took a skill off the bar's queue.
     int GetStepLoop();
     void PlayAnimationByStep(int step);
+    bool CheckHasSkill() const { return _skillPlayer != nullptr; }
     /// The skill of the current swing; null for a combo step.
     const ISkillPlayer* SkillPlayer() const { return _skillPlayer; }
 

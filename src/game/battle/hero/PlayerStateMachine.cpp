@@ -18,6 +18,11 @@ constexpr float kRegenInterval = 1.5F;
 constexpr Color kDamageColor{1, 0, 0, 1};
 constexpr Color kHealColor{0, 1, 0, 1};
 
+void ShowNumber(const Object& hero, float amount, Color color) {
+    log::Info("Active Anim Damage Player");
+    ShowFloatingNumber(hero, amount, color);
+}
+
 } // namespace
 
 PlayerStateMachine::PlayerStateMachine(Links links) : _links(links) {}
@@ -85,7 +90,7 @@ void PlayerStateMachine::DealDamage(float damage) {
     log::Info("current Health: {}", GetCurrentHealth());
     log::Info("damage: {}", damage);
     SetHealth(std::max(0.F, GetCurrentHealth() - damage));
-    ShowNumber(damage, kDamageColor);
+    ActiveDamageAnim(damage);
     if (GetCurrentHealth() <= 0 && _context->isAlive) {
         _context->isAlive = false;
         GameStateManager::Instance().OnPlayerDieEvent();
@@ -106,7 +111,7 @@ void PlayerStateMachine::LifeSteal() {
 void PlayerStateMachine::Heal(float amount) {
     SetHealth(std::min(GetMaxHealth(), GetCurrentHealth() + amount));
     if (amount != 0) {
-        ShowNumber(amount, kHealColor);
+        ActiveLiftStealAnim(amount);
     }
 }
 
@@ -122,9 +127,12 @@ void PlayerStateMachine::SetHealth(float current) {
     _links.health.SetValueSlider(current, GetMaxHealth());
 }
 
-void PlayerStateMachine::ShowNumber(float amount, Color color) {
-    log::Info("Active Anim Damage Player");
-    ShowFloatingNumber(Owner(), amount, color);
+void PlayerStateMachine::ActiveDamageAnim(float damage) {
+    ShowNumber(Owner(), damage, kDamageColor);
+}
+
+void PlayerStateMachine::ActiveLiftStealAnim(float amount) {
+    ShowNumber(Owner(), amount, kHealColor);
 }
 
 float PlayerStateMachine::GetMaxHealth() const {

@@ -78,7 +78,8 @@ private:
     void Regenerate();
     void Heal(float amount);
     void SetHealth(float current);
-    void ShowNumber(float amount, Color color);
+    void ActiveDamageAnim(float damage);
+    void ActiveLiftStealAnim(float amount);
 
     Links _links;
     Signal<float> _onButtonClick;

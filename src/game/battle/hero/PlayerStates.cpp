@@ -35,6 +35,10 @@ bool CheckSafeArea(const Collider* collider) {
     });
 }
 
+bool CheckSafeAreaEnemy(const std::vector<Collider*>& enemies) {
+    return std::ranges::any_of(enemies, CheckSafeArea);
+}
+
 } // namespace
 
 // ---- Idle
@@ -69,7 +73,7 @@ PlayerStateKey PlayerIdlState::GetNextState() {
 }
 
 bool PlayerIdlState::CheckExistEnemy() const {
-    return !CheckSafeArea(&_context.collider) || std::ranges::any_of(EnemiesAround(_context.transform), CheckSafeArea);
+    return !CheckSafeArea(&_context.collider) || CheckSafeAreaEnemy(EnemiesAround(_context.transform));
 }
 
 // ---- Attack
@@ -160,11 +164,15 @@ Routine PlayerAttackState::PlayAnimations(int step) {
 
     _shouldClick = false;
     if (_context.isAlive && _context.isAutomaticMode && _direction != 0) {
-        log::Info("Change Direction Turn");
-        _direction = CheckExistEnemy();
-        if (_direction != 0) {
-            QueueAnimation();
-        }
+        ChangeDirectionOnAutomaticMode();
+    }
+}
+
+void PlayerAttackState::ChangeDirectionOnAutomaticMode() {
+    log::Info("Change Direction Turn");
+    _direction = CheckExistEnemy();
+    if (_direction != 0) {
+        QueueAnimation();
     }
 }
 

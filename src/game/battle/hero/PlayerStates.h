@@ -44,6 +44,7 @@ private:
     bool FindNearestEnemy();
     void QueueAnimation();
     Routine PlayAnimations(int step);
+    void ChangeDirectionOnAutomaticMode();
     void ChooseAnimation(int step);
     void FindAndAttack();
     void StopSwing();

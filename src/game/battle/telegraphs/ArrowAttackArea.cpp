@@ -10,7 +10,7 @@ constexpr float kLifetime = 2;
 
 void ArrowAttackArea::ResetProperty(float damage) {
     Begin(damage, kLifetime);
-    _hasHit = false;
+    _isEnableCollider = false;
 }
 
 void ArrowAttackArea::OnFrame() {
@@ -18,7 +18,7 @@ void ArrowAttackArea::OnFrame() {
         return;
     }
     MarkWhenDue();
-    if (_currentTime > kHitTime && !std::exchange(_hasHit, true)) {
+    if (_currentTime > kHitTime && !std::exchange(_isEnableCollider, true)) {
         CheckAllPieces();
         ResetAllPiece();
     }

@@ -14,7 +14,7 @@ public:
 private:
     void OnFrame() override;
 
-    bool _hasHit = false;
+    bool _isEnableCollider = false;
 };
 
 } // namespace game

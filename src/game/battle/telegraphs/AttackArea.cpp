@@ -32,14 +32,14 @@ float AttackArea::Fill() {
 }
 
 void AttackArea::MarkAllPiece() {
-    _pieces.clear();
+    _listCollider2Ds.clear();
     for (Collider* tile : GetWorld().GetPhysics().OverlapBox(_collider.Bounds(), SquareBackground::kTag)) {
-        _pieces.emplace_back(tile->Owner().Require<SquareBackground>())->SetCanAttack();
+        _listCollider2Ds.emplace_back(tile->Owner().Require<SquareBackground>())->SetCanAttack();
     }
 }
 
 void AttackArea::CheckAllPieces() const {
-    for (const Ref<SquareBackground>& piece : _pieces) {
+    for (const Ref<SquareBackground>& piece : _listCollider2Ds) {
         if (piece->CheckCollidePlayer(_damage)) {
             return;
         }
@@ -47,7 +47,7 @@ void AttackArea::CheckAllPieces() const {
 }
 
 void AttackArea::ResetAllPiece() {
-    for (const Ref<SquareBackground>& piece : _pieces) {
+    for (const Ref<SquareBackground>& piece : _listCollider2Ds) {
         piece->ResetPiece();
     }
 }

@@ -37,7 +37,7 @@ private:
 
     bool _enableMark = true;
     float _damage = 0;
-    std::vector<Ref<SquareBackground>> _pieces;
+    std::vector<Ref<SquareBackground>> _listCollider2Ds;
 };
 
 } // namespace game

@@ -11,7 +11,7 @@ constexpr float kLifetime = 3;
 
 void LavaBoss1::SetProperty(float damage) {
     Begin(damage, kLifetime);
-    _hasErupted = false;
+    _isEnableCollider = false;
 }
 
 void LavaBoss1::OnFrame() {
@@ -20,7 +20,7 @@ void LavaBoss1::OnFrame() {
     }
     _currentTime += FrameTime();
     MarkWhenDue();
-    if (_currentTime > kEruptionTime && !std::exchange(_hasErupted, true)) {
+    if (_currentTime > kEruptionTime && !std::exchange(_isEnableCollider, true)) {
         Start(AttackTurn(kHitDelay));
     }
     if (_currentTime > _totalTime) {

@@ -15,7 +15,7 @@ private:
     void OnFrame() override;
     Routine AttackTurn(float time);
 
-    bool _hasErupted = false;
+    bool _isEnableCollider = false;
 };
 
 } // namespace game

@@ -5,6 +5,15 @@
 #include <numeric>
 
 namespace game {
+namespace {
+
+/// The running sums.
+std::vector<float> InitListIncremental(std::vector<float> costs) {
+    std::partial_sum(costs.begin(), costs.end(), costs.begin());
+    return costs;
+}
+
+} // namespace
 
 void DataAbilityTypeItem::GetDataFromTable(const std::string& connectionString) {
     for (TableReader table(connectionString, "AbilityTypeItem"); table.NextRow();) {
@@ -61,9 +70,8 @@ void DataItemUpgradeCost::GetDataFromTable(const std::string& connectionString) 
         ListItemUpgradeRecipe.push_back(table.Real(2));
     }
     table.Require(!ListItemUpgradeCost.empty(), "has no rows");
-    std::partial_sum(ListItemUpgradeCost.begin(), ListItemUpgradeCost.end(), std::back_inserter(ListCostIncremental));
-    std::partial_sum(ListItemUpgradeRecipe.begin(), ListItemUpgradeRecipe.end(),
-                     std::back_inserter(ListRecipeIncremental));
+    ListCostIncremental = InitListIncremental(ListItemUpgradeCost);
+    ListRecipeIncremental = InitListIncremental(ListItemUpgradeRecipe);
 }
 
 void DataItemInitializer::InitDataOnStart(const std::string& connectString) {

@@ -52,10 +52,7 @@ Routine GachaRewardScreen::Reveal(int chest, ItemPtr item) {
     co_await Seconds(_links.waitForAnimChest);
 
     const RankItem rank = item->RankItem;
-    closed.Owner().SetActive(false);
-    _links.chestImage.SetSprite(At(_links.listChestOpened, chest));
-    _links.aura.color = RankColor(rank);
-    _links.opened.SetActive(true);
+    OnShowChestOpened(chest, rank);
     Instantiate(_links.itemCard, _links.containerReward).SetUI(ItemRewardProperty(*item));
     if (_links.listPopup.front()->IsActive()) {
         log::Info("init gacha item ");
@@ -65,6 +62,13 @@ Routine GachaRewardScreen::Reveal(int chest, ItemPtr item) {
     _links.displayNameRankItem.SetText(RankColored(rank, Name(rank)) + " - " + RankColored(rank, item->NameItem));
     _links.result.SetActive(true);
     _links.blockUI.SetActive(false);
+}
+
+void GachaRewardScreen::OnShowChestOpened(int chest, RankItem rank) {
+    At(_links.listObj, chest)->Owner().SetActive(false);
+    _links.chestImage.SetSprite(At(_links.listChestOpened, chest));
+    _links.aura.color = RankColor(rank);
+    _links.opened.SetActive(true);
 }
 
 Routine GachaRewardScreen::BlowUp() {

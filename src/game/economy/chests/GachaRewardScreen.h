@@ -54,6 +54,7 @@ private:
     void SettleTenDraw();
     void ClearStage();
     Routine Reveal(int chest, ItemPtr item);
+    void OnShowChestOpened(int chest, RankItem rank);
     Routine BlowUp();
 
     Links _links;

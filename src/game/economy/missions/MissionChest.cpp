@@ -11,7 +11,11 @@ void MissionChest::OnSetupDailyMissionChest(int target, bool isClaimed) {
 }
 
 void MissionChest::ShowProgress(int claimedMissions, int gems) {
-    _links.lightObject.SetActive(!_isClaimedChest && claimedMissions >= _targetCount);
+    if (!_isClaimedChest && claimedMissions >= _targetCount) {
+        TurnOnLight();
+    } else {
+        TurnOffLight();
+    }
     _links.closedLook.SetActive(!_isClaimedChest);
     _links.claimedLook.SetActive(_isClaimedChest);
     _links.conditionText.SetText(fmt::format("Claim {} missions", _targetCount));

@@ -36,6 +36,9 @@ private:
     void OnPointerDown() override { _links.popUpDetails.SetActive(true); }
     void OnPointerUp() override { _links.popUpDetails.SetActive(false); }
     void OnClick() override;
+    /// A lit chest is also its own claim button.
+    void TurnOnLight() { _links.lightObject.SetActive(true); }
+    void TurnOffLight() { _links.lightObject.SetActive(false); }
 
     Links _links;
     int _targetCount = 0;

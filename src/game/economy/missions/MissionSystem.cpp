@@ -18,16 +18,16 @@ namespace {
 using enum MissionType;
 
 /// By `MissionId`.
-constexpr std::array<MissionType, kMissionCount> kMissionTypes{GameplayScreen, ShopScreen,    UpgradeScreen, ShopScreen,
-                                                               ProfileScreen,  ProfileScreen, ShopScreen,    ShopScreen,
-                                                               ProfileScreen,  UpgradeScreen, ProfileScreen};
+constexpr std::array<MissionType, kMissionCount> kArrMissionType{
+    GameplayScreen, ShopScreen, UpgradeScreen, ShopScreen,    ProfileScreen, ProfileScreen,
+    ShopScreen,     ShopScreen, ProfileScreen, UpgradeScreen, ProfileScreen};
 
 /// The reward popup's key for each band.
 constexpr std::array kBandKeys{5.F, 10.F, 20.F};
 
 int BandOf(int claimedMissions) {
     return static_cast<int>(
-               std::ranges::count_if(MissionSystem::kTargetChest, [=](int at) { return claimedMissions >= at; })) -
+               std::ranges::count_if(MissionSystem::kArrTargetChest, [=](int at) { return claimedMissions >= at; })) -
            1;
 }
 
@@ -44,7 +44,7 @@ void Check(const MissionJson& record, TypeJsonData file) {
     const auto& missions = record.missions._listItemJson;
     const auto& chests = record.chests._listChestJson;
     SaveStore::Require(missions.size() == kMissionCount, file, fmt::format("it has {} missions", missions.size()));
-    SaveStore::Require(chests.size() == MissionSystem::kTargetChest.size(), file,
+    SaveStore::Require(chests.size() == MissionSystem::kArrTargetChest.size(), file,
                        fmt::format("it has {} chests", chests.size()));
     for (const MissionItemJson& mission : missions) {
         SaveStore::Require(IsUpTo(mission._id, kMissionCount - 1) &&
@@ -70,11 +70,19 @@ void PayGems(int gems) {
 } // namespace
 
 void MissionSystem::OnCreate() {
-    _links.slider.SetMaxValue(kTargetChest.back());
+    _links.slider.SetMaxValue(kArrTargetChest.back());
+    OnDirectIntoScreen();
+    OnOpenChest();
+}
+
+void MissionSystem::OnDirectIntoScreen() {
     for (MissionItem* row : _links.listDailyItems) {
         row->GoButton().onClick.Set([this, row] { onGo(row->Mission().MissionType); });
         row->ClaimButton().onClick.Set([this, row] { OnSetupClaimReward(row->Mission().Id); });
     }
+}
+
+void MissionSystem::OnOpenChest() {
     for (MissionChest* chest : _links.listChests) {
         chest->onClaim.Set([this, chest] { OnSetupClaimRewardChest(*chest); });
     }
@@ -103,11 +111,11 @@ void MissionSystem::Init(bool isNewPeriod) {
 void MissionSystem::InitNewMissionItemProperty() {
     for (int id = 0; id < kMissionCount; ++id) {
         const Rules::Goal& goal = At(_rules.goals, id);
-        _listMissions.push_back({static_cast<MissionId>(id), std::string(goal.name), 0, goal.target,
-                                 MissionState::InProgress, At(kMissionTypes, id)});
+        _listMission.push_back({static_cast<MissionId>(id), std::string(goal.name), 0, goal.target,
+                                MissionState::InProgress, At(kArrMissionType, id)});
     }
-    for (std::size_t place = 0; place < kTargetChest.size(); ++place) {
-        At(_links.listChests, place)->OnSetupDailyMissionChest(At(kTargetChest, place), false);
+    for (std::size_t place = 0; place < kArrTargetChest.size(); ++place) {
+        At(_links.listChests, place)->OnSetupDailyMissionChest(At(kArrTargetChest, place), false);
     }
     DrawRows();
     OnUpdateProgressBar(0);
@@ -118,11 +126,10 @@ void MissionSystem::InitSameDay() {
     const MissionJson record = Load();
     Check(record, _rules.file);
     for (const MissionItemJson& saved : record.missions._listItemJson) {
-        _listMissions.push_back({static_cast<MissionId>(saved._id), saved._name, saved._count, saved._target,
-                                 static_cast<MissionState>(saved._state),
-                                 static_cast<MissionType>(saved._missionType)});
+        _listMission.push_back({static_cast<MissionId>(saved._id), saved._name, saved._count, saved._target,
+                                static_cast<MissionState>(saved._state), static_cast<MissionType>(saved._missionType)});
     }
-    for (std::size_t place = 0; place < kTargetChest.size(); ++place) {
+    for (std::size_t place = 0; place < kArrTargetChest.size(); ++place) {
         const MissionChestJson& saved = At(record.chests._listChestJson, place);
         At(_links.listChests, place)->OnSetupDailyMissionChest(saved._target, saved._check == 1);
     }
@@ -133,8 +140,8 @@ void MissionSystem::InitSameDay() {
 void MissionSystem::AddProgress(std::span<const MissionReport> reports) {
     bool isAnyListed = false;
     for (const auto& [count, id] : reports) {
-        const auto mission = std::ranges::find(_listMissions, id, &MissionItemInformation::Id);
-        if (mission == _listMissions.end()) {
+        const auto mission = std::ranges::find(_listMission, id, &MissionItemInformation::Id);
+        if (mission == _listMission.end()) {
             continue;
         }
         isAnyListed = true;
@@ -155,12 +162,12 @@ void MissionSystem::AddProgress(std::span<const MissionReport> reports) {
 }
 
 void MissionSystem::OnUpdateDailyMission() {
-    if (!std::ranges::is_sorted(_listMissions, {}, DisplayOrder)) {
-        std::ranges::sort(_listMissions, {}, DisplayOrder);
+    if (!std::ranges::is_sorted(_listMission, {}, DisplayOrder)) {
+        std::ranges::sort(_listMission, {}, DisplayOrder);
     }
     DrawRows();
     const auto count =
-        static_cast<int>(std::ranges::count(_listMissions, MissionState::Claimed, &MissionItemInformation::IsClaimed));
+        static_cast<int>(std::ranges::count(_listMission, MissionState::Claimed, &MissionItemInformation::IsClaimed));
     if (count != _count) {
         OnUpdateProgressBar(count);
     }
@@ -175,8 +182,8 @@ void MissionSystem::OnButtonClose() const {
 }
 
 void MissionSystem::DrawRows() const {
-    for (std::size_t place = 0; place < _listMissions.size(); ++place) {
-        const MissionItemInformation& mission = At(_listMissions, place);
+    for (std::size_t place = 0; place < _listMission.size(); ++place) {
+        const MissionItemInformation& mission = At(_listMission, place);
         At(_links.listDailyItems, place)->SetupUIMission(mission);
         if (mission.IsClaimed == MissionState::Claimable) {
             _links.redAlert.SetActive(true);
@@ -187,15 +194,23 @@ void MissionSystem::DrawRows() const {
 void MissionSystem::OnUpdateProgressBar(int count) {
     _count = count;
     _links.slider.SetValue(static_cast<float>(count));
+    OnUpdateDailyChest(count);
+}
+
+void MissionSystem::OnUpdateDailyChest(int count) const {
     for (MissionChest* chest : _links.listChests) {
         chest->ShowProgress(count, At(_rules.chestGems, BandOf(std::max(count, chest->TargetCount()))));
     }
 }
 
+void MissionSystem::OnUpdateListMission(MissionId claimed) {
+    std::ranges::find(_listMission, claimed, &MissionItemInformation::Id)->IsClaimed = MissionState::Claimed;
+    onClaimed();
+}
+
 // Both claims are saved before they are paid, so that a kill in between cannot pay twice.
 void MissionSystem::OnSetupClaimReward(MissionId id) {
-    std::ranges::find(_listMissions, id, &MissionItemInformation::Id)->IsClaimed = MissionState::Claimed;
-    onClaimed();
+    OnUpdateListMission(id);
     PayGems(_rules.missionGems);
     (RewardDetailShop::Instance().*_rules.showMissionReward)();
 }
@@ -203,7 +218,7 @@ void MissionSystem::OnSetupClaimReward(MissionId id) {
 void MissionSystem::OnSetupClaimRewardChest(MissionChest& chest) {
     const int band = BandOf(_count);
     chest.MarkClaimed();
-    OnUpdateProgressBar(_count);
+    OnUpdateDailyChest(_count);
     onClaimed();
     PayGems(At(_rules.chestGems, band));
     RewardDetailShop& popup = RewardDetailShop::Instance();
@@ -214,8 +229,8 @@ void MissionSystem::OnSetupClaimRewardChest(MissionChest& chest) {
 
 MissionJson MissionSystem::Record() const {
     MissionJson record;
-    record.missions._listItemJson.reserve(_listMissions.size());
-    for (const MissionItemInformation& mission : _listMissions) {
+    record.missions._listItemJson.reserve(_listMission.size());
+    for (const MissionItemInformation& mission : _listMission) {
         record.missions._listItemJson.push_back({static_cast<int>(mission.Id), mission.Name, mission.Count,
                                                  mission.Target, static_cast<int>(mission.IsClaimed),
                                                  static_cast<int>(mission.MissionType)});

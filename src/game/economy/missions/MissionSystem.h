@@ -16,7 +16,7 @@ class RewardDetailShop;
 /// A list of missions with its rows and chests: it counts, sorts, pays and saves.
 class MissionSystem : public Component {
 public:
-    static constexpr std::array kTargetChest{3, 6, 9};
+    static constexpr std::array kArrTargetChest{3, 6, 9};
 
     struct Links {
         std::vector<MissionItem*> listDailyItems;
@@ -37,8 +37,8 @@ public:
         /// By `MissionId`.
         std::array<Goal, kMissionCount> goals;
         int missionGems;
-        /// By the highest of `kTargetChest` that is reached at the claim, whichever chest is claimed.
-        std::array<int, kTargetChest.size()> chestGems;
+        /// By the highest of `kArrTargetChest` that is reached at the claim, whichever chest is claimed.
+        std::array<int, kArrTargetChest.size()> chestGems;
         void (RewardDetailShop::*showMissionReward)();
         void (RewardDetailShop::*showChestReward)();
         std::string (*countdownText)(LocalTime now);
@@ -67,10 +67,15 @@ private:
     void OnCreate() override;
     void OnFrame() override;
 
+    /// These two wire the buttons of the rows, and the chests.
+    void OnDirectIntoScreen();
+    void OnOpenChest();
     void InitNewMissionItemProperty();
     void InitSameDay();
     void DrawRows() const;
     void OnUpdateProgressBar(int count);
+    void OnUpdateDailyChest(int count) const;
+    void OnUpdateListMission(MissionId claimed);
     void OnSetupClaimReward(MissionId id);
     void OnSetupClaimRewardChest(MissionChest& chest);
     MissionJson Record() const;
@@ -78,7 +83,7 @@ private:
     Links _links;
     const Rules& _rules;
     /// In display order, and empty until start-up.
-    std::vector<MissionItemInformation> _listMissions;
+    std::vector<MissionItemInformation> _listMission;
     /// Claimed missions.
     int _count = 0;
     long _shownSecond = -1;

@@ -23,10 +23,8 @@ void ContentManager::DetectSwipe() {
     if (!pointer.WentUp()) {
         return;
     }
-    // Asking what the press landed on, rather than where, leaves out a carousel that is closed, clipped or covered.
-    const Object* pressed = pointer.PressedObject();
     const float travel = pointer.Position().x - _touchStartPos.x;
-    if (std::abs(travel) <= kSwipeThreshold || pressed == nullptr || !pressed->IsWithin(Owner())) {
+    if (std::abs(travel) <= kSwipeThreshold || !IsTouchInContentArea()) {
         return;
     }
     if (travel > 0) {
@@ -34,6 +32,12 @@ void ContentManager::DetectSwipe() {
     } else {
         NextContent();
     }
+}
+
+// Asking what the press landed on, rather than where, leaves out a carousel that is closed, clipped or covered.
+bool ContentManager::IsTouchInContentArea() const {
+    const Object* pressed = GetWorld().GetPointer().PressedObject();
+    return pressed != nullptr && pressed->IsWithin(Owner());
 }
 
 void ContentManager::NextContent() {

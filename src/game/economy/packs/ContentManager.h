@@ -29,6 +29,7 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override { DetectSwipe(); }
     void DetectSwipe();
+    bool IsTouchInContentArea() const;
     void NextContent();
     void PreviousContent();
     void ShowContent();

@@ -34,9 +34,15 @@ void StarterPackItem::OnSetupProperty() {
 
 void StarterPackItem::InitStartPackItem() {
     const StarterPack& pack = At(kPacks, _links.packType);
-    const int row = GetDevice().random.Range(pack.firstRow, pack.lastRow + 1);
-    const ItemPtr item = ItemFactory::Instance().InitItemInformation(row, pack.rank);
+    onGetPurchase(pack, InitItemStarterPack(pack));
+}
 
+ItemPtr StarterPackItem::InitItemStarterPack(const StarterPack& pack) const {
+    const int row = GetDevice().random.Range(pack.firstRow, pack.lastRow + 1);
+    return ItemFactory::Instance().InitItemInformation(row, pack.rank);
+}
+
+void StarterPackItem::onGetPurchase(const StarterPack& pack, const ItemPtr& item) {
     RewardDetailShop& reward = RewardDetailShop::Instance();
     reward.Show();
     reward.amountOfItem = pack.dollar;

@@ -48,6 +48,8 @@ public:
 private:
     void Grant() override { InitStartPackItem(); }
     void InitStartPackItem();
+    ItemPtr InitItemStarterPack(const StarterPack& pack) const;
+    static void onGetPurchase(const StarterPack& pack, const ItemPtr& item); // NOLINT(readability-identifier-naming)
 
     Links _links;
 };
