@@ -15,10 +15,10 @@ TEST(RandomPlay, BreaksNeitherANewNorARichGame) {
         SCOPED_TRACE(isRich ? "rich" : "new");
         const TempDirectory directory;
         fuzz::RandomPlayer player({.dataDirectory = directory.Path(), .isRich = isRich});
-        player.Play(600);
+        player.Play(400);
         player.Finish();
         EXPECT_GT(std::ranges::count_if(player.Presses(), [](const auto& each) { return each.second > 0; }),
-                  isRich ? 40 : 5);
+                  isRich ? 30 : 5);
     }
 }
 

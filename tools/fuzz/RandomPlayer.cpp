@@ -26,6 +26,7 @@ namespace {
 constexpr int kActionsBetweenReturns = 150;
 /// Keeps the player on a screen for long enough to get into what lies behind it.
 constexpr float kReluctanceToLeave = 2;
+constexpr double kLongestAdvance = 3 * 3600;
 constexpr int kItemRows = 26;
 constexpr int kRanks = 15;
 constexpr int kHeroLevels = 50;
@@ -60,10 +61,25 @@ RandomPlayer::~RandomPlayer() {
     log::Redirect({});
 }
 
-void RandomPlayer::Play(int actions) {
+void RandomPlayer::Begin() {
     if (!_game) {
         _plan.isRich ? MakeRich() : Launch();
     }
+}
+
+void RandomPlayer::AdvanceTo(std::string_view enemyKind) {
+    Begin();
+    _game->Tap("Home/Auto");
+    while (std::ranges::count(_game->Units(), enemyKind, &playtest::UnitView::kind) == 0) {
+        if (_game->GetWorld().Time() > kLongestAdvance) {
+            throw Error(fmt::format("no {} has come", enemyKind));
+        }
+        WaitInLongFrames(*_game, 3);
+    }
+}
+
+void RandomPlayer::Play(int actions) {
+    Begin();
     for (int action = 0; action < actions; ++action) {
         ++_actionsDone;
         Act();

@@ -25,6 +25,9 @@ public:
     explicit RandomPlayer(Plan plan);
     ~RandomPlayer();
 
+    /// Leaves the fight to Auto until an enemy of this kind is on the field. Restarts, which begin the map afresh, come
+    /// too often for random play to meet a boss by itself.
+    void AdvanceTo(std::string_view enemyKind);
     void Play(int actions);
     /// The game must still lead through the tutorial, start again, and let the player back to the battle.
     void Finish();
@@ -35,6 +38,7 @@ public:
     const std::map<std::string, int>& Presses() const { return _presses; }
 
 private:
+    void Begin();
     void Launch();
     void MakeRich();
     void Act();

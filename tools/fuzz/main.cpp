@@ -7,6 +7,7 @@
 int main(int argc, char** argv) try {
     fuzz::Plan plan;
     int actions = 2000;
+    std::string enemyKind;
     std::string shot;
 
     CLI::App app("Plays Wanderstaff at random until something goes wrong, and lists the presses on each control.");
@@ -16,6 +17,7 @@ int main(int argc, char** argv) try {
     app.add_option("--seed", plan.seed, "Seed of the random numbers")->capture_default_str();
     app.add_option("--actions", actions, "How many actions to take")->capture_default_str();
     app.add_flag("--rich", plan.isRich, "Start past the tutorial, with money, levels and items");
+    app.add_option("--meet", enemyKind, "Fight on Auto first, until a MiniBoss or a Boss comes")->needs("--rich");
     app.add_flag("--trace", plan.traces, "Tell of every action on standard error");
     app.add_option("--shot", shot, "Save the last screen as this PNG");
     CLI11_PARSE(app, argc, argv);
@@ -24,6 +26,9 @@ int main(int argc, char** argv) try {
     fuzz::RandomPlayer player(plan);
     int status = EXIT_SUCCESS;
     try {
+        if (!enemyKind.empty()) {
+            player.AdvanceTo(enemyKind);
+        }
         player.Play(actions);
         player.Finish();
     } catch (const std::exception& error) {
