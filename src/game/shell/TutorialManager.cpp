@@ -113,8 +113,16 @@ void TutorialManager::Save() const {
         TypeJsonData::TutorialData);
 }
 
+bool TutorialManager::MayGuide() const {
+    return _isGuiding && _step && !_links.chestScreen.IsShown();
+}
+
 bool TutorialManager::IsStepDue() const {
-    return _isGuiding && _step && (stopSpawn || !_step->links.waitsForGate) && !_links.chestScreen.IsShown();
+    return MayGuide() && (stopSpawn || !_step->links.waitsForGate);
+}
+
+bool TutorialManager::IsAwaitingWaves() const {
+    return MayGuide() && !IsStepDue();
 }
 
 // Late, because a gate asks for the spotlight before it opens its lock and pays its gold.

@@ -50,6 +50,8 @@ public:
     /// Does nothing while the current step is not due, as its target may still be locked.
     void TurnOnMaskClickFilter() override;
     void SetStopSpawn(bool state) { stopSpawn = state; }
+    /// Only the battle can bring the next lesson on, and no chest is being opened.
+    bool IsAwaitingWaves() const;
 
 private:
     void OnLateFrame() override;
@@ -62,6 +64,7 @@ private:
     void OnCompleteTutorial();
     void Save() const;
 
+    bool MayGuide() const;
     bool IsStepDue() const;
     void Guide();
     void TurnOffMaskClickFilter();

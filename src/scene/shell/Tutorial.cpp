@@ -1,7 +1,7 @@
 #include "scene/shell/Tutorial.h"
 
 #include "engine/widgets/HoleMask.h"
-#include "game/battle/hero/PlayerStateMachine.h"
+#include "game/shell/AutoReminder.h"
 #include "game/shell/CircleTutorialVisual.h"
 #include "game/shell/TutorialManager.h"
 #include "game/widgets/typewriterUI_v2.h"
@@ -16,25 +16,10 @@ using namespace kit;
 
 using LockedControl = TutorialManager::LockedControl;
 
-constexpr float kIdleSecondsBeforeAuto = 20;
-
-/// Sits on the hint at Auto, and switches Auto on for a player who does not fight by hand either. A hero who neither
-/// strikes nor dies would keep the next lesson away for ever.
-class AutoFallback : public Component {
-public:
-    void Postpone() { _idleSeconds = 0; }
-
-private:
-    void OnShow() override { Postpone(); }
-    void OnFrame() override {
-        _idleSeconds += FrameTime();
-        PlayerStateMachine& hero = PlayerStateMachine::Instance();
-        if (_idleSeconds > kIdleSecondsBeforeAuto && !hero.IsAutomaticMode()) {
-            hero.ClickAutoMaticModeEvent();
-        }
-    }
-
-    float _idleSeconds = 0;
+struct Spotlight {
+    Object& filter;
+    HoleMask& overlay;
+    CircleTutorialVisual& visual;
 };
 
 /// A hand that taps at the lower edge of its parent. Turning the answer over takes it to the upper edge.
@@ -86,29 +71,8 @@ LockedControl LockMedallion(Button& button) {
     return {{&button}, &overlay};
 }
 
-std::vector<TutorialManager::TapHint> BuildTapHints(const Layers& layers) {
-    Object& collect = FindButton(layers, "Chest/Close").Owner();
-    // Not on the button itself, where the ability cards would cover it.
-    Object& overAuto = layers.home.AddChild("AutoHint", FindButton(layers, "Home/Auto").Owner().GetAnchors());
-    std::vector<TutorialManager::TapHint> hints{
-        {&BuildHand(collect), [&collect] { return collect.IsShown(); }},
-        {&BuildHand(overAuto), [] { return !PlayerStateMachine::Instance().IsAutomaticMode(); }},
-    };
-    auto& fallback = hints.back().object->Add<AutoFallback>();
-    for (const char* arrow : {"Home/Left", "Home/Right"}) {
-        FindButton(layers, arrow).onClick.Add([&fallback] { fallback.Postpone(); });
-    }
-    for (const TutorialManager::TapHint& hint : hints) {
-        hint.object->SetActive(false);
-    }
-    return hints;
-}
-
-} // namespace
-
-void BuildTutorial(const Layers& layers, const Navigation& navigation, const AbilityCards& cards,
-                   SQLiteDataBase& startUp) {
-    Object& filter = Screen(layers.tutorial, "Tutorial");
+Spotlight BuildSpotlight(const Layers& layers, std::string name) {
+    Object& filter = Screen(layers.tutorial, std::move(name));
     filter.SetActive(false);
     Object& hole = filter.AddChild("Hole");
     auto& overlay =
@@ -119,7 +83,30 @@ void BuildTutorial(const Layers& layers, const Navigation& navigation, const Abi
          [&circle](float share) { circle.Owner().opacity = 0.8F + 0.2F * std::cos(share * 360 * kRadiansPerDegree); });
     auto& visual = hole.Add<CircleTutorialVisual>(
         {.circleImage = circle, .handImage = BuildHand(hole), .listSpriteCircleImage = {"guide/frame", "guide/ring"}});
+    return {filter, overlay, visual};
+}
 
+void BuildAutoReminder(const Layers& layers, const Navigation& navigation, const TutorialManager& manager) {
+    const auto [filter, overlay, visual] = BuildSpotlight(layers, "Reminder");
+    visual.SetShape(kFrameShape);
+    overlay.FitTo(FindButton(layers, "Home/Auto").Owner());
+    BuildMessage(filter, "Your next lesson lies beyond these foes. Fight on, or switch Auto on.", 1660).SetActive(true);
+    layers.managers.Add<AutoReminder>(
+        {.tutorial = manager, .spotlight = filter, .uncover = ShowingHome(layers, navigation)});
+}
+
+TutorialManager::TapHint BuildChestHint(const Layers& layers) {
+    Object& collect = FindButton(layers, "Chest/Close").Owner();
+    Object& hand = BuildHand(collect);
+    hand.SetActive(false);
+    return {&hand, [&collect] { return collect.IsShown(); }};
+}
+
+} // namespace
+
+void BuildTutorial(const Layers& layers, const Navigation& navigation, const AbilityCards& cards,
+                   SQLiteDataBase& startUp) {
+    const auto [filter, overlay, visual] = BuildSpotlight(layers, "Tutorial");
     std::vector<TutorialStep::Links> steps;
     for (ScriptedStep& scripted : TutorialScript(layers, navigation, startUp.onSucceeded)) {
         scripted.step.messageObject = &BuildMessage(filter, std::move(scripted.message), scripted.messageY);
@@ -136,8 +123,9 @@ void BuildTutorial(const Layers& layers, const Navigation& navigation, const Abi
                            tab(Tab::WorldMap), LockMedallion(FindButton(layers, "Home/Missions")),
                            LockMedallion(FindButton(layers, "Home/Idle"))},
         .listTutorialStep = std::move(steps),
-        .listTutorialTap = BuildTapHints(layers),
+        .listTutorialTap = {BuildChestHint(layers)},
     });
+    BuildAutoReminder(layers, navigation, manager);
     startUp.onSucceeded.Add([&manager] { manager.StartGuiding(); });
 }
 

@@ -137,6 +137,11 @@ void AddResumeRecords(std::vector<ScriptedStep>& script, Signal<>& onStartedUp) 
 
 } // namespace
 
+std::function<void()> ShowingHome(const Layers& layers, const Navigation& navigation) {
+    const Screens screens{navigation.manager, layers.popups, layers.upperPopups};
+    return [screens] { screens.ShowOnly(std::nullopt); };
+}
+
 Button& FindButton(const Layers& layers, std::string_view address) {
     const std::string_view name = address.substr(address.rfind('/') + 1);
     const Object* found = layers.screen.Search([name, address](const Object& each) {
@@ -161,7 +166,7 @@ std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation&
     const auto fixed = [](Object& target) { return [&target]() -> Object& { return target; }; };
     const auto at = [&](std::string_view address) { return fixed(FindButton(layers, address).Owner()); };
     const auto show = [screens](std::optional<Tab> tab) { return [screens, tab] { screens.ShowOnly(tab); }; };
-    const auto home = show(std::nullopt);
+    const auto home = ShowingHome(layers, navigation);
 
     const auto& cell = FindScreen(layers.panels, "Character").Find("Item#").Require<ItemObject>();
     const Object& itemPopup = FindScreen(layers.popups, "Item");
@@ -214,7 +219,7 @@ std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation&
          {.target = [&cell]() -> Object& { return SlotOf(cell).Owner(); },
           .prepare = show(Tab::Character),
           .isMoot = isSlotEmpty}},
-        {"Gold and recipes make equipment stronger. Upgrade it.",
+        {"Every upgrade makes your equipment stronger. Try one!",
          kUnderThePopup,
          {.target = at("Item/Upgrade"),
           .prepare = [screens, &itemPopup,

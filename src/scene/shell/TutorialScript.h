@@ -6,7 +6,7 @@
 
 namespace scene {
 
-/// The outline for a round target. Any other has the frame, which is shape 0.
+constexpr int kFrameShape = 0;
 constexpr int kRingShape = 1;
 
 struct ScriptedStep {
@@ -18,6 +18,9 @@ struct ScriptedStep {
 
 /// What the tutorial says and asks for, step by step.
 std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation& navigation, Signal<>& onStartedUp);
+
+/// An action that closes every tab and popup.
+std::function<void()> ShowingHome(const Layers& layers, const Navigation& navigation);
 
 /// The button at an address such as "Item/Close"; an error when there is none.
 Button& FindButton(const Layers& layers, std::string_view address);

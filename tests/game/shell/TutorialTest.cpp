@@ -1,3 +1,4 @@
+#include "game/battle/hero/PlayerStateMachine.h"
 #include "game/core/TutorialGates.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/ResourceManager.h"
@@ -97,20 +98,27 @@ TEST_F(TutorialTest, FollowingTheSpotlightTeachesEveryLesson) {
     EXPECT_TRUE(CanTap("Nav/WorldMap"));
 }
 
-TEST_F(TutorialTest, ItResumesAfterAQuitOrAKillOnEveryStep) {
+class TutorialRestartTest : public TutorialTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TutorialRestartTest, ItResumesOnEveryStep) {
     Launch();
-    int reached = -1;
+    std::vector<int> steps;
     Finish([&] {
         AwaitSpotlight();
-        if (CurrentStep() > reached) {
-            reached = CurrentStep();
-            reached % 2 == 0 ? Kill() : Quit();
+        // A restart can itself lead on, as when it has closed the popup that was to be closed.
+        while (steps.empty() || CurrentStep() > steps.back()) {
+            steps.push_back(CurrentStep());
+            GetParam() ? Kill() : Quit();
             Restart();
+            AwaitSpotlight();
         }
     });
-    EXPECT_EQ(reached, 17);
+    EXPECT_THAT(steps, testing::SizeIs(18));
     EXPECT_EQ(Owned(TypeResource::Ruby), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(After, TutorialRestartTest, testing::Bool(),
+                         [](const auto& each) { return each.param ? "AKill" : "AQuit"; });
 
 TEST_F(TutorialTest, AnActionThatWasSavedWithoutItsStepIsNotAskedForAgain) {
     Launch();
@@ -166,7 +174,7 @@ TEST_F(TutorialTest, AChestOpenedBetweenLessonsLightsNoLockedControl) {
     Finish();
 }
 
-TEST_F(TutorialTest, BetweenLessonsTheLocksHoldAndAnIdleHeroIsSetFighting) {
+TEST_F(TutorialTest, BetweenLessonsTheLocksHoldAndAnIdlePlayerIsShownAuto) {
     // He heals faster than he is hurt, so no death clears the field either.
     WriteSave(support::kProfileFile, support::ProfileSave({.healthLevel = 200, .regenLevel = 200}));
     LaunchAt(4);
@@ -175,7 +183,20 @@ TEST_F(TutorialTest, BetweenLessonsTheLocksHoldAndAnIdleHeroIsSetFighting) {
         EXPECT_FALSE(CanTap(locked)) << locked;
     }
     Tap("Home/Auto");
+    // One who fights by hand is left alone, and one who comes back to it loses a single tap.
+    for (const double pause : {15, 15, 25}) {
+        Tap("Home/Left");
+        Wait(pause);
+        EXPECT_EQ(Game().Spotlight().has_value(), pause > 20);
+    }
+    Tap(Find("Home/Left").ScreenRect().Centre());
+    EXPECT_TRUE(CanTap("Home/Left"));
+
     Tap("Home/Bag");
+    Wait(60);
+    EXPECT_FALSE(PlayerStateMachine::Instance().IsAutomaticMode());
+    EXPECT_EQ(AwaitSpotlight(), "Home/Auto");
+    TapSpotlight();
     EXPECT_EQ(AwaitSpotlight(), "Nav/Character");
     EXPECT_TRUE(CanTap("Nav/Character"));
 }
