@@ -30,6 +30,7 @@ Layers::Layers(World& world)
       gems(screen.AddChild("GemLayer", kit::Fill())),
       failure(screen.AddChild("FailureLayer", kit::Fill())) {
     units.sortsChildrenByHeight = true;
+    effects.layer = kForeLayer;
     camera.Add<Camera>(kit::kPixelsPerUnit);
     camera.SetLocalPosition({0, (kHorizon - kScreenSize.y / 2) / kit::kPixelsPerUnit});
     screen.SetScale(1 / kit::kPixelsPerUnit);

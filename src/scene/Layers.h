@@ -4,9 +4,11 @@
 
 namespace scene {
 
+/// The drawing layer of the hero, of whoever stands well in front of him, and of the effects.
+constexpr int kForeLayer = 1;
 /// Drawing layers that lift parts of a unit over the whole battlefield.
-constexpr int kHealthBarLayer = 1;
-constexpr int kNumberLayer = 2;
+constexpr int kHealthBarLayer = 2;
+constexpr int kNumberLayer = 3;
 
 /// The scene's skeleton. From `home` on they are the whole screen each, back to front, so that the order in which
 /// screens are built does not decide what covers what.

@@ -6,6 +6,7 @@
 #include "game/battle/enemies/EnemyStateMachine.h"
 #include "game/battle/enemies/MiniBossStateMachine.h"
 #include "game/battle/enemies/RangeEnemyStateMachine.h"
+#include "game/battle/hero/PlayerStateMachine.h"
 #include "scene/battle/Feedback.h"
 
 namespace scene {
@@ -47,11 +48,20 @@ private:
     Body _body;
 };
 
+/// Keeps an enemy behind the hero unless its feet are clear in front of his, or a crowd would hide him.
+class Upstager : public Component {
+    void OnLateFrame() override {
+        const float hero = PlayerStateMachine::Instance().Owner().LocalPosition().y;
+        Owner().layer = Owner().LocalPosition().y < hero - kFootprintDepth ? kForeLayer : 0;
+    }
+};
+
 template <class Machine>
 ObjectPooler::Pool EnemyPool(const std::string& tag, Body body) {
     const auto build = [tag, body](Object& parent) -> Object& {
         Object& unit = parent.AddChild(tag);
         unit.tag = "Enemy";
+        unit.Add<Upstager>();
         auto& collider = unit.Add<Collider>();
         collider.SetBox({body.footprintWidth, kFootprintDepth}, kFeet);
         Animator& figure = kit::Figure(kit::Pixels(unit, kFeet), body.rig);

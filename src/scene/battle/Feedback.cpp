@@ -100,7 +100,6 @@ void BuildFeedback(const Layers& layers, const PickupTargets& targets, std::vect
 
 HealthSlider& BuildHealthBar(Object& unit, float height, float width, const Sprite& fill) {
     Object& pixels = kit::Pixels(unit, {0, height});
-    pixels.layer = kHealthBarLayer;
     pixels.neverMirrors = true;
     const float length = width * kit::kPixelsPerUnit / kHealthBarScale;
     Object& track = kit::Picture(pixels, kit::Centre(0, 0, length, 44), "ui/bar-track").Owner();

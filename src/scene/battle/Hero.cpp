@@ -14,6 +14,8 @@ namespace scene {
 namespace {
 
 constexpr Vec2 kFeet{0, -0.35F};
+/// Under his feet, clear of the bars over the heads of those who crowd him.
+constexpr float kBarHeight = -0.53F;
 
 /// The view ends half a unit past the field's bounds, which is less than the hero's figure needs, and automatic
 /// fights often push him there. This draws him a little inwards over the last stretch; his collider stays put.
@@ -50,6 +52,7 @@ RevivalPopup& BuildRevivalPopup(Object& home) {
 Object& BuildHero(const Layers& layers) {
     Object& hero = layers.units.AddChild("Hero");
     hero.tag = "Player";
+    hero.layer = kForeLayer;
     hero.SetWorldPosition(PlayerStateMachine::kHome);
     auto& collider = hero.Add<Collider>();
     collider.SetBox({0.6F, 0.3F}, kFeet);
@@ -61,12 +64,15 @@ Object& BuildHero(const Layers& layers) {
     Animator& figure = kit::Figure(pixels, "hero");
     figure.onEvent.Add([](const std::string& sound) { AudioManager::Instance().Play(sound); });
 
+    HealthSlider& health = BuildHealthBar(body, kBarHeight, 0.7F, "ui/bar-green");
+    health.Owner().layer = kHealthBarLayer;
+
     const ControlRow controls = BuildControlRow(layers);
     auto& machine = hero.Add<PlayerStateMachine>({
         .collider = collider,
         .animator = figure,
         .upgradeAnimator = kit::Figure(pixels, "upgrade"),
-        .health = BuildHealthBar(body, 1.1F, 0.55F, "ui/bar-green"),
+        .health = health,
         .buttonAutoAnimator = controls.autoSwitch,
         .smoothCameraFollow = layers.camera.Add<SmoothCameraFollow>({.target = hero, .smoothTime = 0.25F}),
     });

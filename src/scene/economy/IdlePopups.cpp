@@ -104,8 +104,10 @@ QuickPopup BuildQuickPopup(const Layers& layers) {
 /// A grey Claim button, and a hint in the empty well.
 Object& BuildPlaceholder(Object& panel, float wellY) {
     Object& placeholder = panel.AddChild("Placeholder", Fill());
-    Text(placeholder, "Hint", Top(0, wellY, 640, kWellHeight), theme::Dark(38).Wrapped(),
-         "Breathe in, breathe out...\nRewards gather every full hour.");
+    Picture(placeholder, Top(-296, wellY, 200, 210), "ornaments/censer");
+    Text(placeholder, "Motto", Top(110, wellY - 32, 560, 60), theme::Dark(42).In(theme::DeepJade).Left(),
+         "Breathe in, breathe out...");
+    Text(placeholder, "Hint", Top(110, wellY + 32, 560, 50), theme::Dark(34).Left(), "Rewards gather every full hour.");
     TextButton(placeholder, "NoClaim", kRightButton, "Claim", Tone::Jade, 48).SetInteractable(false);
     return placeholder;
 }

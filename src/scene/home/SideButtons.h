@@ -5,8 +5,8 @@
 /// The column of round buttons at the left of the home screen.
 namespace scene::side {
 
-constexpr engine::Anchors kMissions = kit::TopLeft(84, 368, 100, 100);
-constexpr engine::Anchors kIdle = kit::TopLeft(84, 494, 100, 100);
-constexpr engine::Anchors kBag = kit::TopLeft(84, 620, 100, 100);
+constexpr engine::Anchors kMissions = kit::TopLeft(88, 372, 100, 100);
+constexpr engine::Anchors kIdle = kit::TopLeft(88, 516, 100, 100);
+constexpr engine::Anchors kBag = kit::TopLeft(88, 660, 100, 100);
 
 } // namespace scene::side

@@ -67,7 +67,8 @@ Button& RoundButton(Object& parent, std::string name, const Anchors& place, cons
     Object& object = button.Owner();
     Picture(object, Fill(), "ui/button-round");
     Picture(object, Fill(12, 8, 12, 16), icon);
-    Text(object, "Caption", Bottom(0, 0, 170, 36), theme::White(28), std::move(caption));
+    Object& plate = Picture(object, Bottom(0, 8, 146, 42), "ui/well").Owner();
+    Text(plate, "Caption", Fill(6, 0, 6, 0), theme::Pale(28), std::move(caption));
     return button;
 }
 

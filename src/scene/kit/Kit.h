@@ -73,6 +73,8 @@ struct Popup {
     Label& title;
 };
 
+/// Dims all that lies under a popup, whose root fills one of the screen's layers.
+void Veil(Object& root);
 /// A hidden popup with its title on a ribbon. It springs up whenever it comes into view.
 Popup Dialog(Object& parent, std::string name, Vec2 size, std::string title);
 /// The same, but active and slid out of view.
@@ -80,7 +82,8 @@ Popup SlidingDialog(Object& parent, std::string name, Vec2 size, std::string tit
 /// The red cross named "Close" on a panel's corner.
 Button& CloseButton(Object& panel);
 Label& Ribbon(Object& parent, const Anchors& place, std::string title, const Sprite& sprite = "ui/ribbon");
-/// A message that floats up and fades on the trigger "Notify".
+/// A message that floats up and fades on the trigger "Notify". The next press dismisses it, so that it never lingers
+/// over what that press opens.
 Animator& Notice(Object& parent, std::string name, const Anchors& place, std::string text);
 
 // ---- Motion

@@ -28,7 +28,8 @@ Object& BuildFade(const Layers& layers) {
 }
 
 DungeonRun& BuildRun(const Layers& layers, const Backgrounds& backgrounds) {
-    Object& timer = layers.home.AddChild("DungeonTimer", Top(22, 340, 250, 76));
+    // The sky belongs to the stat card and the notices.
+    Object& timer = layers.home.AddChild("DungeonTimer", TopRight(-150, 1078, 250, 76));
     timer.SetActive(false);
     Picture(timer, Fill(-5), "ui/bar-gold");
     return layers.managers.Add<DungeonRun>({
@@ -44,16 +45,15 @@ DungeonRun& BuildRun(const Layers& layers, const Backgrounds& backgrounds) {
 DungeonLevelItem& BuildFloorCard(Object& grid) {
     Button& button = Control(grid, "Floor#", {});
     Object& card = button.Owner();
-    Object& selected = Picture(card, Fill(-9), "ui/round", theme::Gold).Owner();
-    selected.name = "Selected";
-    Picture(card, Fill(), "ui/button-jade");
-    Picture(card, Top(0, 42, 52, 58), "world/gate");
-    Object& lock = Picture(card, Fill(), "ui/button-grey").Owner();
+    Picture(card, Fill(), "ornaments/floor-open");
+    Object& lock = Picture(card, Fill(), "ornaments/floor-barred").Owner();
     lock.name = "Lock";
-    Picture(lock, Top(0, 42, 56, 56), "icons/lock");
+    Picture(lock, Top(0, 58, 46, 46), "icons/lock");
+    Object& selected = Picture(card, Fill(-10), "ornaments/floor-chosen").Owner();
+    selected.name = "Selected";
     return card.Add<DungeonLevelItem>({.lockMark = lock,
                                        .selectedMark = selected,
-                                       .levelText = Text(card, "Level", Top(0, 95, 120, 52), theme::White(42)),
+                                       .levelText = Text(card, "Level", Top(0, 109, 120, 46), theme::White(36)),
                                        .buttonClick = button});
 }
 
@@ -74,7 +74,7 @@ void BuildDungeonPopup(const Layers& layers, const Backgrounds& backgrounds, Dow
     Label& description =
         Text(banner.Owner(), "Description", TopLeft(220, 180, 360, 130), theme::Light(34).Left().Top().Wrapped());
 
-    Object& grid = Picture(popup.panel, Top(0, 743, kContentWidth, 642), "ui/well-box").Owner();
+    Object& grid = Picture(popup.panel, Top(0, 743, kContentWidth, 642), "ornaments/tower-wall").Owner();
     grid.Add<GridLayout>({.columns = 5, .cell = {156, 136}, .spacing = {18, 16}, .verticalAlign = Align::Centre});
     std::array<DungeonLevelItem*, DungeonPopupManager::kFloorCount> cards{};
     for (DungeonLevelItem*& card : cards) {

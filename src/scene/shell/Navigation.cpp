@@ -3,6 +3,8 @@
 #include "engine/animation/Ease.h"
 #include "game/widgets/Slide.h"
 
+#include <algorithm>
+
 namespace scene {
 namespace {
 
@@ -47,6 +49,18 @@ Animator& DressTab(Object& tab, Object& plate, const TabKind& kind) {
         .AddBool("IsOpen", "Open", "Close");
 }
 
+/// Hides the battle's pickups while a tab covers the battle, where they would only fly across the reading.
+class PickupHider : public Component {
+public:
+    explicit PickupHider(const TabPanels& panels)
+        : _covers{&panels.shop, &panels.character, &panels.talent, &panels.worldMap} {}
+
+private:
+    void OnLateFrame() override { Owner().opacity = std::ranges::any_of(_covers, &Object::IsInView) ? 0 : 1; }
+
+    std::array<const Object*, 4> _covers;
+};
+
 } // namespace
 
 Navigation BuildNavigation(const Layers& layers, const TabPanels& panels) {
@@ -68,6 +82,7 @@ Navigation BuildNavigation(const Layers& layers, const TabPanels& panels) {
         SlideOut(*At(links.listPopup, tab));
     }
 
+    layers.pickups.Add<PickupHider>(panels);
     auto& manager = bar.Add<DownUIPopupManager>(links);
     for (std::size_t tab = 0; tab < kTabCount; ++tab) {
         At(buttons, tab)->onClick.Add([&manager, toggle = At(kTabs, tab).toggle] { (manager.*toggle)(); });

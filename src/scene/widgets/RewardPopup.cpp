@@ -37,6 +37,34 @@ private:
     Object& _window;
 };
 
+/// Shows its object while the grid is empty. It waits a moment, since the first tile may be on its way.
+class EmptyNote : public Component {
+public:
+    explicit EmptyNote(const Object& grid) : _grid(grid) {}
+
+private:
+    static constexpr float kDelay = 0.15F;
+    static constexpr float kFadeSeconds = 0.15F;
+
+    void OnShow() override { SetEmptyFor(0); }
+    void OnLateFrame() override { SetEmptyFor(_grid.ChildCount() == 0 ? _emptyFor + FrameTime() : 0); }
+    void SetEmptyFor(float seconds) {
+        _emptyFor = seconds;
+        Owner().opacity = std::clamp((seconds - kDelay) / kFadeSeconds, 0.F, 1.F);
+    }
+
+    const Object& _grid;
+    float _emptyFor = 0;
+};
+
+void BuildEmptyNote(Object& band, const Object& grid) {
+    Object& note = band.AddChild("Empty", Fill());
+    note.Add<EmptyNote>(grid);
+    Picture(note, Centre(0, -90, 400, 340), "ornaments/laurels");
+    Text(note, "Praise", Centre(0, 130, 800, 80), theme::Light(60).In(theme::Gold), "Well done, wanderer!");
+    Text(note, "NoReward", Centre(0, 200, 800, 56), theme::Light(38), "Nothing to collect this time.");
+}
+
 void Twinkle(Object& parent, const Anchors& place, float phase) {
     Object& sparkle = Picture(parent, place, "ui/sparkle", Color::Hex(0xFFF2A8)).Owner();
     Loop(sparkle, 1.8F, [&sparkle, phase](float share) {
@@ -75,7 +103,7 @@ void BuildRewardPopup(const Layers& layers) {
     root.Require<ButtonScaler>().scaleDownFactor = 1;
     root.isScreen = true;
     root.SetActive(false);
-    Solid(root, Fill(), theme::Dim);
+    Veil(root);
 
     Object& band = root.AddChild("Band");
     SpringUp(band);
@@ -92,6 +120,7 @@ void BuildRewardPopup(const Layers& layers) {
                           .verticalAlign = Align::Centre});
     scroll.Content().Add<BandFitter>(band, scroll.Owner());
     grid.SetHeight(RewardDetailShop::kLeastHeight);
+    BuildEmptyNote(band, grid);
 
     Label& title = Ribbon(band, Top(0, 0, 800, 150), "Congratulation", "ui/ribbon-red");
     Button& close = TextButton(band, "Close", Bottom(0, 12, 380, 124), "Continue", Tone::Gold, 48);
