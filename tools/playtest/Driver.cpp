@@ -77,6 +77,7 @@ Driver::Driver(const LaunchOptions& options) {
     _hardware = std::make_unique<Hardware>(options, platform::FindAssetDirectory());
     GetStandIns().calendar.Set(date);
     GetStandIns().files.failsWrites = options.failsWrites;
+    GetStandIns().files.onWritten = options.onWritten;
     _world = std::make_unique<World>(_hardware->device);
     if (options.buildScene) {
         _world->Build([&] { options.buildScene(*_world); });

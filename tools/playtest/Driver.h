@@ -23,6 +23,8 @@ struct LaunchOptions {
     std::string date = "2026-03-02 09:00:00";
     /// Starts on a full disk.
     bool failsWrites = false;
+    /// Called after each write, those of start-up included: the moments at which a kill leaves different files.
+    std::function<void()> onWritten;
     /// Builds another scene in place of the game's, to try a few components by themselves.
     std::function<void(engine::World&)> buildScene;
 };

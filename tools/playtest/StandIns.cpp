@@ -88,6 +88,9 @@ void FallibleFiles::Write(const std::string& path, std::string_view bytes) {
         throw engine::Error("cannot write " + path + ": No space left on device");
     }
     DiskFiles::Write(path, bytes);
+    if (onWritten) {
+        onWritten();
+    }
 }
 
 std::unique_ptr<engine::WebRequest> PatientWeb::Get(const std::string& url) {

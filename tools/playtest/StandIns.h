@@ -8,6 +8,7 @@
 #include "platform/DiskFiles.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -95,6 +96,7 @@ public:
     void Write(const std::string& path, std::string_view bytes) override;
 
     bool failsWrites = false;
+    std::function<void()> onWritten;
 };
 
 /// Real reads that are over at their first poll, so that the network's speed never changes which frame is which.

@@ -1,0 +1,276 @@
+#include "engine/widgets/Label.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/profile/ResourceManager.h"
+#include "saves/Errands.h"
+#include "saves/SavesTest.h"
+#include "support/Json.h"
+#include "support/Saves.h"
+
+#include <atomic>
+#include <csignal>
+#include <gmock/gmock.h>
+#include <numeric>
+#include <set>
+#include <sys/mman.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace saves {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace game;
+using namespace support;
+using Clock = std::chrono::steady_clock;
+
+/// Reads the player's progress from the running game, and never from its files.
+class Ledger {
+public:
+    explicit Ledger(const playtest::Driver& game)
+        : _level(game.Find("Home/Level").Require<engine::Label>()),
+          _exp(game.Find("Home/Exp").Require<engine::Label>()) {}
+
+    std::set<std::string> Lines() const {
+        const PlayerProfile& profile = PlayerProfile::Instance();
+        std::set<std::string> lines{"level " + _level.Text(), "experience " + _exp.Text(),
+                                    fmt::format("books {}", profile.BookAddProperty.Attack)};
+        for (int type = 0; type <= static_cast<int>(TypeResource::Shoes); ++type) {
+            lines.insert(fmt::format("currency {}: {}", type,
+                                     ResourceManager::Instance().GetQuantityResourceByType(TypeResource{type})));
+        }
+        for (const auto& [ability, property] : profile.AbilityProperties) {
+            lines.insert(fmt::format("ability {}: {}", static_cast<int>(ability), property.Level));
+        }
+        std::multiset<std::string> items;
+        for (const ItemPtr& item : profile.ListItemInformation()) {
+            items.insert(fmt::format(" {}/{}/{}{}", item->IDInformation, static_cast<int>(item->RankItem),
+                                     item->LevelItem, item->IsWorn() ? "*" : ""));
+        }
+        lines.insert(std::accumulate(items.begin(), items.end(), std::string("items")));
+        return lines;
+    }
+
+private:
+    const engine::Label& _level;
+    const engine::Label& _exp;
+};
+
+Folder WithoutDrafts(Folder folder) {
+    std::erase_if(folder, [](const auto& file) { return file.first.ends_with(".json.tmp"); });
+    return folder;
+}
+
+/// The parameter seeds a series of kills on one data directory. Every third series starts as a new player.
+class KillsTest : public SavesTest, public testing::WithParamInterface<int> {
+protected:
+    /// All that the files and the progress passed through during one action.
+    struct Course {
+        std::set<Folder> folders;
+        std::set<std::string> lines;
+    };
+
+    /// Ends only by an exception or a signal. The launch is the first action.
+    [[noreturn]] void Play(const Occasion& occasion, const std::function<void()>& onAction) {
+        Launch(occasion);
+        onAction();
+        engine::Random random(*occasion.seed);
+        ErrandRunner player(Game(), onAction);
+        if (!Game().Spotlight()) {
+            player.Run({"Home/Auto"});
+        }
+        while (true) {
+            player.KeepBusy(random);
+        }
+    }
+
+    /// Plays in a process of its own, and kills that `delay` after its first write. Answers the actions it finished.
+    int PlayUntilKilled(const Occasion& occasion, std::chrono::microseconds delay) {
+        struct Progress {
+            std::atomic<bool> hasBegun;
+            std::atomic<int> actions;
+        };
+        void* page = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        const pid_t child = page == MAP_FAILED ? -1 : (new (page) Progress(), fork());
+        if (child < 0) {
+            throw engine::Error("cannot start a process");
+        }
+        Progress& progress = *static_cast<Progress*>(page);
+        if (child == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            options.onWritten = [&] { progress.hasBegun = true; };
+            try {
+                Play(occasion, [&] { ++progress.actions; });
+            } catch (const std::exception& error) {
+                fmt::print(stderr, "{}\n", error.what());
+            }
+            _exit(1);
+        }
+        for (const auto limit = Clock::now() + 60s; !progress.hasBegun && Clock::now() < limit;) {
+            std::this_thread::sleep_for(200us);
+        }
+        std::this_thread::sleep_for(delay);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+        const int actions = progress.actions;
+        munmap(page, sizeof(Progress));
+        return actions;
+    }
+
+    /// Plays the same again without a kill, to learn what the action after the finished ones does.
+    Course Replay(const Occasion& occasion, int finished) {
+        struct Done {};
+        Course course;
+        std::optional<Ledger> ledger;
+        int actions = 0;
+        const auto note = [&] {
+            if (actions >= finished) {
+                course.folders.insert(WithoutDrafts(AllSaves()));
+                course.lines.merge(ledger ? ledger->Lines() : std::set<std::string>());
+            }
+        };
+        note();
+        options.onWritten = note;
+        try {
+            Play(occasion, [&] {
+                if (++actions == 1) {
+                    ledger.emplace(Game());
+                }
+                note();
+                if (actions > finished) {
+                    throw Done();
+                }
+            });
+        } catch (const Done&) {
+            options.onWritten = {};
+            Kill();
+        }
+        return course;
+    }
+};
+
+TEST_P(KillsTest, TheNextLaunchStartsAndOnlyTheActionUnderWayIsLost) {
+    if (GetParam() % 3 != 0) {
+        MakeRichSave();
+    }
+    engine::Random random(GetParam());
+    engine::LocalTime date = engine::ParseTime(kSameDay).value();
+    const int kills = IsLongRun() ? 84 : 2;
+    int inStartUp = 0;
+    int inAWrite = 0;
+    int actions = 0;
+    for (int round = 0; round < kills && !HasFailure(); ++round) {
+        date += random.Range(2, 20) * 1h;
+        const Occasion occasion{.date = engine::FormatTime(date), .seed = random.UniqueKey()};
+        const std::chrono::microseconds delay(random.Range(0, round % 4 == 1 ? 10'000 : 600'000));
+        const Folder before = AllSaves();
+        const int finished = PlayUntilKilled(occasion, delay);
+        const Folder left = AllSaves();
+        SCOPED_TRACE(fmt::format("kill {}, after {} actions", round, finished));
+        actions += finished;
+        inStartUp += finished == 0 ? 1 : 0;
+        inAWrite += std::ranges::any_of(Differences(before, left),
+                                        [&](const auto& name) { return name.ends_with(".tmp") && left.contains(name); });
+
+        Restore(before);
+        const Course course = Replay(occasion, finished);
+        EXPECT_TRUE(course.folders.contains(WithoutDrafts(left))) << "a file is torn, out of date or litter";
+
+        Restore(left);
+        Launch({.date = engine::FormatTime(date + 1h)});
+        ASSERT_TRUE(HasStarted()) << Text("Failure/Message");
+        EXPECT_THAT(Ledger(Game()).Lines(), testing::IsSubsetOf(course.lines));
+        Kill();
+        Restore(left);
+    }
+    fmt::print("{} kills after {} actions: {} in start-up, {} inside a write; {} drafts left\n", kills, actions,
+               inStartUp, inAWrite, AllSaves().size() - WithoutDrafts(AllSaves()).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, KillsTest, testing::Range(0, 6));
+
+/// A random kill seldom falls between two given writes, so these look at every such moment.
+using BetweenWritesTest = SavesTest;
+
+TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
+    struct Value {
+        const char* file;
+        const char* place = "";
+
+        nlohmann::json In(const Folder& folder) const {
+            return nlohmann::json::parse(folder.at(file)).at(nlohmann::json::json_pointer(place));
+        }
+    };
+    struct Trade {
+        Errand errand;
+        Value given;
+        Value received;
+    };
+    const Value gold{kProfileFile, "/PlayerResource/Gold"};
+    const Value gems{kProfileFile, "/PlayerResource/Ruby"};
+    const Value items{kInventoryFile};
+    const Value offers{"daily-item-reward.json"};
+    const Value counters{"gacha-item-count.json"};
+    const std::vector<Trade> trades{
+        {{"Home/Attack"}, gold, {kProfileFile, "/AttackStat"}},
+        {{"Nav/Character", "Character/Slot0", "Item/Upgrade"}, gold, items},
+        {{"Nav/Character", "Character/Slot0", "Item/Downgrade", "Downgrade/Confirm"}, items, gold},
+        {{"Nav/Talent", "Books/Book0", "Book/Buy"}, gems, {"book-data.json"}},
+        {{"Nav/Shop", "Shop/FreeGems"}, {"daily-gems-reward.json"}, gems},
+        {{"Nav/Shop", "Shop/Offer0", "Offer/Buy"}, gold, items},
+        {{"Nav/Shop", "Shop/Offer0", "Offer/Buy"}, offers, items},
+        {{"Nav/Shop", "Shop/Pack1"}, {"startpack-item.json"}, items},
+        {{"Nav/Shop", "Shop/Coins0", "Exchange/Confirm"}, gems, gold},
+        {{"Nav/Shop", "Shop/Gold"}, gems, items},
+        // A guaranteed rank must not be had twice.
+        {{"Nav/Shop", "Shop/Gold"}, counters, items},
+        {{"Nav/Shop", "Shop/Dragon"}, counters, items},
+        {{"Nav/Shop", "Shop/Dragon"}, gems, counters},
+        {{"Nav/Shop", "Shop/DragonTen"}, gems, items},
+        {{"Home/Idle", "Idle/Claim"}, {"meditate-data.json", "/_hours"}, gold},
+        {{"Home/Idle", "Idle/Quick", "Quick/Claim"}, {"meditate-data.json", "/_count"}, gold},
+        {{"Home/Missions", "Missions/Claim0"}, {"mission-daily.json", "/_dailyMissionProgressBar"}, gems},
+    };
+    const Folder rich = MakeRichSave();
+    for (const Trade& trade : trades) {
+        SCOPED_TRACE(trade.errand.back());
+        Restore(rich);
+        Launch({.date = kSameDay});
+        const Folder before = AllSaves();
+        std::vector<Folder> moments;
+        StandIns().files.onWritten = [&] { moments.push_back(AllSaves()); };
+        EXPECT_EQ(ErrandRunner(Game()).Run(trade.errand), std::nullopt);
+        Kill();
+        const auto firstChange = [&](const Value& value) {
+            return std::ranges::find_if(moments, [&](const Folder& now) { return value.In(now) != value.In(before); }) -
+                   moments.begin();
+        };
+        EXPECT_LT(firstChange(trade.received), std::ssize(moments));
+        EXPECT_LE(firstChange(trade.given), firstChange(trade.received));
+    }
+}
+
+TEST_F(BetweenWritesTest, ANewDaysLaunchNeitherLosesNorDoublesTheTimeAway) {
+    MakeRichSave();
+    WriteSave("meditate-data.json", R"({"_hours": 1, "_minutes": 0, "_seconds": 0, "_count": 0})");
+    const Occasion morning{.date = "2026-03-03 06:30:00"};
+    std::map<std::pair<std::string, std::string>, Folder> moments;
+    options.onWritten = [&] { moments[{ReadSave("meditate-data.json"), ReadSave("preferences.json")}] = AllSaves(); };
+    Launch(morning);
+    Wait(1);
+    Kill();
+    options.onWritten = {};
+    for (const auto& [files, folder] : moments) {
+        SCOPED_TRACE(files.first + files.second);
+        Restore(folder);
+        Launch(morning);
+        Quit();
+        EXPECT_EQ(ReadJson("meditate-data.json")["_hours"], 22);
+        EXPECT_EQ(ReadJson("meditate-data.json")["_count"], 3);
+    }
+}
+
+} // namespace
+} // namespace saves
