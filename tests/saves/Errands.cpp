@@ -20,6 +20,8 @@ bool LeadsBack(const std::string& address) {
 
 std::span<const Errand> AllErrands() {
     static const std::vector<Errand> errands{
+        {"Nav/Character", "Character/Merge", "Merge/Item1", "Merge/Item1", "Merge/Item2", "Merge/Merge"},
+        {"Nav/Character", "Character/Merge", "Merge/MergeAll"},
         {"Home/Attack", "Home/Health", "Home/Regen", "Home/Bag"},
         {"Home/Settings", "Settings/Avatar", "Avatars/Tile2"},
         {"Home/Idle", "Idle/Claim"},
@@ -27,15 +29,13 @@ std::span<const Errand> AllErrands() {
         {"Home/Missions", "Missions/Daily", "Missions/Claim0", "Reward/Close", "Missions/Chest0"},
         {"Home/Missions", "Missions/Weekly", "Missions/Claim0", "Reward/Close", "Missions/Chest0"},
         {"Nav/Character", "Character/Slot0", "Item/Upgrade", "Item/Downgrade", "Downgrade/Confirm"},
-        {"Nav/Character", "Character/Merge", "Merge/Item1", "Merge/Item2", "Merge/Item3", "Merge/Merge"},
-        {"Nav/Character", "Character/Merge", "Merge/MergeAll"},
         {"Nav/Character", "Character/Sort", "Character/Item0", "Item/Upgrade", "Item/Equip"},
         {"Nav/Character", "Character/Power", "Heroes/Card0", "Heroes/Enhance", "Talents/Upgrade"},
         {"Nav/Character", "Character/Power", "Heroes/Card1", "Heroes/Upgrade", "HeroUnlock/Unlock", "Heroes/Swap"},
         {"Nav/Talent", "Books/Book0", "Book/Buy"},
         {"Nav/Shop", "Shop/FreeGems"},
         {"Nav/Shop", "Shop/Offer0", "Offer/Buy"},
-        {"Nav/Shop", "Shop/Pack1"},
+        {"Nav/Shop", "Shop/Page1", "Shop/Pack1"},
         {"Nav/Shop", "Shop/Gems0"},
         {"Nav/Shop", "Shop/Coins0", "Exchange/Confirm"},
         {"Nav/Shop", "Shop/Gold"},

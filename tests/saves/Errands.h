@@ -17,7 +17,8 @@ std::span<const Errand> AllErrands();
 class ErrandRunner {
 public:
     /// `onAction` is called after every tap and every quarter of a second of waiting.
-    explicit ErrandRunner(playtest::Driver& game, std::function<void()> onAction = [] {})
+    explicit ErrandRunner(
+        playtest::Driver& game, std::function<void()> onAction = [] {})
         : _game(game), _onAction(std::move(onAction)) {}
 
     /// Gives up at a control that stays out of reach, and answers its address. Either way it returns to the battle.

@@ -171,8 +171,8 @@ TEST_P(KillsTest, TheNextLaunchStartsAndOnlyTheActionUnderWayIsLost) {
         SCOPED_TRACE(fmt::format("kill {}, after {} actions", round, finished));
         actions += finished;
         inStartUp += finished == 0 ? 1 : 0;
-        inAWrite += std::ranges::any_of(Differences(before, left),
-                                        [&](const auto& name) { return name.ends_with(".tmp") && left.contains(name); });
+        inAWrite += std::ranges::any_of(
+            Differences(before, left), [&](const auto& name) { return name.ends_with(".tmp") && left.contains(name); });
 
         Restore(before);
         const Course course = Replay(occasion, finished);
@@ -221,7 +221,7 @@ TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
         {{"Nav/Shop", "Shop/FreeGems"}, {"daily-gems-reward.json"}, gems},
         {{"Nav/Shop", "Shop/Offer0", "Offer/Buy"}, gold, items},
         {{"Nav/Shop", "Shop/Offer0", "Offer/Buy"}, offers, items},
-        {{"Nav/Shop", "Shop/Pack1"}, {"startpack-item.json"}, items},
+        {{"Nav/Shop", "Shop/Page1", "Shop/Pack1"}, {"startpack-item.json"}, items},
         {{"Nav/Shop", "Shop/Coins0", "Exchange/Confirm"}, gems, gold},
         {{"Nav/Shop", "Shop/Gold"}, gems, items},
         // A guaranteed rank must not be had twice.

@@ -48,9 +48,10 @@ void BookDetailPopupButtonState::SetUpAbleState() {
 void BookDetailPopupButtonState::Buy() {
     const float price = _bookObject->Property().Cost;
     PlayClick();
+    // First, so that a kill between the saves leaves no book unpaid.
+    ResourceManager::Instance().MinusResourceByType(TypeResource::Ruby, price);
     _bookObject->OnEquipEvent();
     BookManager::AddHealth();
-    ResourceManager::Instance().MinusResourceByType(TypeResource::Ruby, price);
     ReportMission(static_cast<int>(price), MissionId::SpendGems);
     _links.bookDetailPopup.SetActive(false);
 }

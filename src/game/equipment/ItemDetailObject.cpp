@@ -141,12 +141,13 @@ void ItemDetailObject::OnOpenDownGradePanel() {
 void ItemDetailObject::OnDowngradeItem() {
     PlayClick();
     const Price refund = Refund();
+    _item->DownGradeAbility(GetAbilityByLevel(0));
+    // Ahead of the refund, so that a kill between the saves cannot pay it twice.
+    PlayerProfile::Instance().SaveItemJsonFile();
     ResourceManager& resources = ResourceManager::Instance();
     resources.AddResourceByType(TypeResource::Gold, refund.gold);
     resources.AddResourceByType(GetTypeResourceByTypeItem(_item->TypeItem), refund.recipes);
-    _item->DownGradeAbility(GetAbilityByLevel(0));
     RedrawItem();
-    PlayerProfile::Instance().SaveItemJsonFile();
     ShowRefund(refund);
     _links.downGradePopupPanel.Owner().SetActive(false);
     Owner().SetActive(false);

@@ -81,10 +81,9 @@ TEST_F(ExperienceTest, ASkillEarnedQuietlyWaitsForTheNextLevelFromAnEnemy) {
     EXPECT_TRUE(skill.IsSkillInit());
 }
 
-TEST_F(ExperienceTest, ExperienceBetweenLevelsSurvivesAPauseAndAQuit) {
+TEST_F(ExperienceTest, ExperienceBetweenLevelsSurvivesAKillAndAQuit) {
     Launch();
     Grant(5);
-    Pause();
     Kill();
     Restart();
     Grant(7);

@@ -26,7 +26,6 @@ void SpawnEnemyManager::InitPlayerExp() {
     SaveStore::Require(saved.Level >= 0, TypeJsonData::PlayerExp, fmt::format("the hero has level {}", saved.Level));
     SaveStore::Require(saved.Exp >= 0, TypeJsonData::PlayerExp, fmt::format("the hero has {} experience", saved.Exp));
     SetLevel(std::min(saved.Level, static_cast<int>(_levelExp.size()) - 1), static_cast<float>(saved.Exp));
-    _isLoaded = true;
     ShowExp();
     SkillVisualController::Instance().LockAllSkillOnStart();
     SkillVisualController::Instance().ActivateSkillByLevel(_indexExp);
@@ -37,13 +36,13 @@ void SpawnEnemyManager::OnRewardExp(float expReward) {
         _links.playerLeveUpEffect.Owner().SetActive(true);
         _links.playerLeveUpEffect.SetUp();
         LevelUp();
-        SavePlayerExp();
         SkillVisualController::Instance().ActivateSkillByLevel(_indexExp);
     }
+    ShowExp();
+    SavePlayerExp();
     if (Owner().IsShown()) {
         ReportMission(1, MissionId::DefeatEnemies);
     }
-    ShowExp();
 }
 
 void SpawnEnemyManager::OnRewardExpMeditate(float expReward) {
@@ -61,16 +60,6 @@ void SpawnEnemyManager::SpawnCoin(Vec2 position, float gold) {
 
 void SpawnEnemyManager::ClearAllEnemy() const {
     _links.mapSpawnEnemy.ClearAllEnemy();
-}
-
-void SpawnEnemyManager::OnPause(bool paused) {
-    if (paused) {
-        SavePlayerExp();
-    }
-}
-
-void SpawnEnemyManager::OnQuit() {
-    SavePlayerExp();
 }
 
 bool SpawnEnemyManager::AddExp(float exp) {
@@ -97,9 +86,6 @@ void SpawnEnemyManager::ShowExp() const {
 }
 
 void SpawnEnemyManager::SavePlayerExp() const {
-    if (!_isLoaded) {
-        return;
-    }
     const double exp = std::clamp<double>(_currentExp, 0, std::numeric_limits<int>::max());
     SaveStore::Instance().SaveDataJsonFileByType(PlayerExp{.Level = _indexExp, .Exp = static_cast<int>(exp)},
                                                  TypeJsonData::PlayerExp);

@@ -24,16 +24,13 @@ public:
 
     /// For a soldier that has left the field. Like the next, it raises the level by one at most.
     void OnRewardExp(float expReward);
-    /// For idle earnings and dungeons: no effect, no skill unlock and no mission progress, but always saved.
+    /// For idle earnings and dungeons: no effect, no skill unlock and no mission progress.
     void OnRewardExpMeditate(float expReward);
     /// Sends a kill's coins and experience orbs to the top bar.
     static void SpawnCoin(Vec2 position, float gold);
     void ClearAllEnemy() const;
 
 private:
-    void OnPause(bool paused) override;
-    void OnQuit() override;
-
     void InitPlayerExp();
     /// Answers whether a level-up is due.
     bool AddExp(float exp);
@@ -49,7 +46,6 @@ private:
     float _currentExp = 0;
     float _maxExp = 0;
     std::vector<float> _levelExp;
-    bool _isLoaded = false;
 };
 
 } // namespace game

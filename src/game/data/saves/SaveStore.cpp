@@ -1,6 +1,7 @@
 #include "game/data/saves/SaveStore.h"
 
 #include "engine/device/Device.h"
+#include "engine/device/Files.h"
 #include "game/data/DataError.h"
 
 #include <array>
@@ -68,6 +69,8 @@ void SaveStore::OnQuit() {
 }
 
 void SaveStore::Save(TypeJsonData type, const IDataService::Encoder& encode) {
+    // Makes good a flush that failed. It goes first for the idle timer, which counts from a moment kept there.
+    GetDevice().preferences.Flush();
     if (!_jsonDataService->SaveData(PathOf(type), encode)) {
         log::Error("Could not save file!");
     }

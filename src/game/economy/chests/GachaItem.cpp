@@ -82,13 +82,14 @@ void GachaItem::Buy() {
 
 void GachaItem::OnSilverChest() {
     const int itemNumber = DrawItemNumber();
-    OnInitGachaItem(itemNumber, DrawRank());
+    Grant({OnInitGachaItem(itemNumber, DrawRank())});
 }
 
 void GachaItem::OnGoldChest() {
     const int itemNumber = DrawItemNumber();
-    OnInitGachaItem(itemNumber, CountOpen() ? RankItem::Excellent1 : DrawRank());
+    const ItemPtr item = OnInitGachaItem(itemNumber, CountOpen() ? RankItem::Excellent1 : DrawRank());
     GachaManager::Instance().SaveCounts();
+    Grant({item});
 }
 
 void GachaItem::OnDragonChestx1() {
@@ -100,8 +101,9 @@ void GachaItem::OnDragonChestx1() {
         log::Info("rank {}", Name(rank == RankItem::Epic1 ? RankItem::Excellent2 : rank));
     }
     log::Info("rank count dragonx1 {}", count);
-    OnInitGachaItem(itemNumber, rank);
+    const ItemPtr item = OnInitGachaItem(itemNumber, rank);
     GachaManager::Instance().OnMinusCountDragonChestx1();
+    Grant({item});
 }
 
 void GachaItem::OnDragonChestx10() {
@@ -161,11 +163,11 @@ void GachaItem::Pay() const {
     ReportMission(price, MissionId::SpendGems);
 }
 
-void GachaItem::OnInitGachaItem(int itemNumber, RankItem rank) const {
-    const ItemPtr item = ItemFactory::Instance().InitItemInformation(itemNumber, rank);
+ItemPtr GachaItem::OnInitGachaItem(int itemNumber, RankItem rank) const {
+    ItemPtr item = ItemFactory::Instance().InitItemInformation(itemNumber, rank);
     Pay();
     GachaManager::Instance().Screen().OnInitImageChest(_links.typeGachaItem, item);
-    Grant({item});
+    return item;
 }
 
 void GachaItem::OnInitGachaDragonChestx10() {

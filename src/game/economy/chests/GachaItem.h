@@ -45,7 +45,8 @@ private:
     bool CountOpen();
     RankItem CountTenDraw(RankItem rolled);
     void Pay() const;
-    void OnInitGachaItem(int itemNumber, RankItem rank) const;
+    /// Pays and starts the reveal. Grant the item only once the counters are saved, or a kill repeats a guarantee.
+    ItemPtr OnInitGachaItem(int itemNumber, RankItem rank) const;
 
     Links _links;
 };

@@ -98,14 +98,17 @@ void MeditateManager::OnInitNewMeditate() {
         _links.afkDisplayText.SetText("AFK Time: 0h 0m 0s");
     } else {
         const auto saved = SaveStore::Instance().LoadDataJsonFileByType<TimeTrackerMeditate>(TypeJsonData::Meditate);
-        _baseTime = saved._hours * 1h + saved._minutes * 1min + saved._seconds * 1s + away;
+        _savedTime = saved._hours * 1h + saved._minutes * 1min + saved._seconds * 1s;
+        _baseTime = _savedTime + away;
         SetCount(saved._count);
         OnUpdateMeditateState();
     }
     _timerIsRunning = true;
     _isResetDue = ShopManager::Instance().isNew;
-    if (isFresh || _isResetDue) {
+    if (isFresh || !GetDevice().preferences.GetString(kLastQuitTimeKey)) {
         SaveTimer();
+    } else if (_isResetDue) {
+        SaveCount();
     }
     Start(OnDelayedInitCountQuickEarning());
 }
@@ -174,13 +177,18 @@ void MeditateManager::SaveTimeWhenExit() {
     SaveTimer();
 }
 
-void MeditateManager::SaveTimer() const {
+void MeditateManager::SaveTimer() {
     // The saved time includes the time away, so the moment goes first: a kill between the two must not count it twice.
     GetDevice().preferences.SetString(kLastQuitTimeKey, FormatTime(GetDevice().calendar.Now()));
     GetDevice().preferences.Flush();
+    _savedTime = IdleTime();
+    SaveCount();
+}
+
+void MeditateManager::SaveCount() const {
     // A day is new for one launch only, so the file has its quick earnings even if the game ends before the reset.
     const int count = _isResetDue ? idle::kQuickEarningsPerDay : _count;
-    const TimeParts time = Split(IdleTime());
+    const TimeParts time = Split(_savedTime);
     SaveStore::Instance().SaveDataJsonFileByType(TimeTrackerMeditate{time.hours, time.minutes, time.seconds, count},
                                                  TypeJsonData::Meditate);
 }
@@ -319,7 +327,7 @@ Routine MeditateManager::OnDelayedInitCountQuickEarning() {
 void MeditateManager::ResetCountIfDue() {
     if (std::exchange(_isResetDue, false)) {
         SetCount(idle::kQuickEarningsPerDay);
-        SaveTimer();
+        SaveCount();
     }
 }
 

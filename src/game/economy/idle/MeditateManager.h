@@ -71,7 +71,9 @@ private:
     std::chrono::seconds IdleTime() const;
     void DisplayTime();
     void SaveTimeWhenExit();
-    void SaveTimer() const;
+    void SaveTimer();
+    /// Leaves the saved time and its moment as they are, so that it takes one write, which no kill can split.
+    void SaveCount() const;
 
     void OnUpdateMeditateState();
     Routine UpdateOnceLevelIsSaved();
@@ -93,6 +95,7 @@ private:
     Reward _quickReward;
     /// The saved time plus the time away. A clock that was set back can make it negative.
     std::chrono::seconds _baseTime{0};
+    std::chrono::seconds _savedTime{0};
     double _timeElapsed = 0;
     std::optional<std::chrono::seconds> _shownTime;
     bool _timerIsRunning = false;
