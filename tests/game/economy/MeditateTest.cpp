@@ -1,5 +1,7 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/ResourceManager.h"
+#include "game/startup/SQLiteDataBase.h"
+#include "scene/Scene.h"
 #include "support/GameTest.h"
 #include "support/Json.h"
 #include "support/Saves.h"
@@ -156,6 +158,22 @@ TEST_F(MeditateTest, WildClocksAndSavesStayInBounds) {
     EditJson("preferences.json", [](nlohmann::json& preferences) { preferences["LastQuitTime"] = "yesterday"; });
     Launch({.after = 5h});
     EXPECT_EQ(TimeOnOpening(), "AFK Time:  2h 0m 0s");
+}
+
+TEST_F(MeditateTest, NothingLeavingEarlyInTheStartUpSavesOverTheTimer) {
+    WriteTimer(6, 30);
+    options.buildScene = [this](engine::World& world) { scene::BuildScene(world, {.tables = options.tables}); };
+    Launch();
+    ASSERT_EQ(SQLiteDataBase::Instance().State(), StartupState::Running);
+    Pause(3600);
+    Game().Send({.kind = InputEvent::Kind::FocusLost});
+    WaitUntil([] { return SQLiteDataBase::Instance().State() != StartupState::Running; });
+    EXPECT_EQ(SQLiteDataBase::Instance().State(), StartupState::Succeeded);
+    EXPECT_EQ(Saved("_hours"), 6);
+    EXPECT_EQ(Saved("_minutes"), 30);
+    Quit();
+    EXPECT_EQ(Saved("_hours"), 6);
+    EXPECT_EQ(Saved("_minutes"), 30);
 }
 
 TEST_F(MeditateTest, AnUnreadableFileIsLeftAsItIs) {

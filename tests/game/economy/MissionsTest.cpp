@@ -170,16 +170,24 @@ TEST_F(MissionsTest, GoClosesThePopupAndOpensTheMissionsTab) {
 }
 
 TEST_F(MissionsTest, EachListStartsOverWithItsOwnPeriod) {
+    // 2026 has 53 weeks, and its last runs to Sunday 2027-01-03.
     const struct {
         const char* date;
         int daily;
         int weekly;
-    } launches[] = {{"2026-12-30 09:00:00", 0, 0}, {"2026-12-30 23:59:00", 1, 1}, {"2026-12-31 00:01:00", 0, 2},
-                    {"2026-12-20 09:00:00", 1, 3}, {"2027-01-03 23:00:00", 0, 4}, {"2027-01-04 00:01:00", 0, 0}};
+        int quickEarnings;
+    } launches[] = {{"2026-12-30 09:00:00", 0, 0, 3}, {"2026-12-30 23:59:00", 1, 1, 0},
+                    {"2026-12-31 00:01:00", 0, 2, 3}, {"2026-12-20 09:00:00", 1, 3, 0},
+                    {"2027-01-03 23:00:00", 0, 4, 3}, {"2027-01-04 00:01:00", 0, 0, 3}};
     for (const auto& launch : launches) {
-        Restart({.date = launch.date});
-        EXPECT_EQ(SavedCount(kDaily, MissionId::SpendGems), launch.daily) << launch.date;
-        EXPECT_EQ(SavedCount(kWeekly, MissionId::SpendGems), launch.weekly) << launch.date;
+        SCOPED_TRACE(launch.date);
+        Quit();
+        EditJson("meditate-data.json", [](json& timer) { timer["_count"] = 0; });
+        Launch({.date = launch.date});
+        Wait(0.6);
+        EXPECT_EQ(SavedCount(kDaily, MissionId::SpendGems), launch.daily);
+        EXPECT_EQ(SavedCount(kWeekly, MissionId::SpendGems), launch.weekly);
+        EXPECT_EQ(ReadJson("meditate-data.json")["_count"], launch.quickEarnings);
         ReportMission(1, MissionId::SpendGems);
     }
 }
