@@ -98,6 +98,8 @@ void BuildAutoReminder(const Layers& layers, const Navigation& navigation, const
 TutorialManager::TapHint BuildChestHint(const Layers& layers) {
     Object& collect = FindButton(layers, "Chest/Close").Owner();
     Object& hand = BuildHand(collect);
+    // Collect sits too low for a hand under it, so this one points down at it.
+    hand.SetRotation(180);
     hand.SetActive(false);
     return {&hand, [&collect] { return collect.IsShown(); }};
 }

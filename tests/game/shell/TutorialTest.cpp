@@ -1,3 +1,4 @@
+#include "engine/Camera.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/core/TutorialGates.h"
 #include "game/profile/PlayerProfile.h"
@@ -164,11 +165,15 @@ TEST_F(TutorialTest, APlayerWithNoFindAndNoGemsIsLedPastWhatCannotBeDone) {
     Finish();
 }
 
-TEST_F(TutorialTest, AChestOpenedBetweenLessonsLightsNoLockedControl) {
+TEST_F(TutorialTest, AChestOpenedBetweenLessonsPointsAtCollectAndLightsNoLockedControl) {
     LaunchAt(14);
     Tap("Nav/Shop");
     Tap("Shop/Silver");
     Wait(2);
+    const Object& hand = Find("Chest/Close").Find("Hand");
+    ASSERT_TRUE(hand.IsShown());
+    const Rect drawn = hand.Child(0).ScreenRect();
+    EXPECT_TRUE(drawn.min.y >= 0 && drawn.max.y <= kScreenSize.y) << "from " << drawn.min.y << " to " << drawn.max.y;
     Tap("Chest/Close");
     EXPECT_FALSE(Game().Spotlight());
     Finish();
