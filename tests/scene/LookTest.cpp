@@ -89,7 +89,7 @@ TEST_P(TourTest, EverythingCanBeReadAndPressed) {
     Walk(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Gallery, TourTest, testing::Values("new", "poor", "rich", "broken"),
+INSTANTIATE_TEST_SUITE_P(Gallery, TourTest, testing::Values("new", "poor", "rich", "crowded", "broken"),
                          [](const auto& tour) { return std::string(tour.param); });
 
 TEST_F(LookTest, TheNextPressDismissesAShortageNotice) {

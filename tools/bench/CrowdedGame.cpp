@@ -1,5 +1,7 @@
 #include "CrowdedGame.h"
 
+#include "engine/World.h"
+#include "engine/device/Canvas.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/ResourceManager.h"
 #include "playtest/Driver.h"
@@ -14,6 +16,18 @@ namespace {
 using namespace game;
 
 constexpr int kRows = 26;
+
+/// Takes the frame's triangles and letters and puts them nowhere: the walk over the scene is timed, not the pixels,
+/// which a display's renderer fills at a cost that does not grow with the inventory.
+class NullCanvas : public engine::Canvas {
+public:
+    void SetClip(const engine::Rect&) override {}
+    void DrawTriangles(const engine::SpriteInfo*, std::span<const engine::Vertex> vertices, engine::Color,
+                       float) override {
+        benchmark::DoNotOptimize(vertices.data());
+    }
+    void DrawGlyphs(const engine::GlyphRun& run) override { benchmark::DoNotOptimize(run.glyphs.data()); }
+};
 
 class CrowdedGame {
 public:
@@ -40,6 +54,10 @@ public:
     }
 
     void Tap(const char* control) const { _game->Tap(control); }
+    void Draw() const {
+        NullCanvas canvas;
+        _game->GetWorld().Draw(canvas);
+    }
 
 private:
     std::filesystem::path _directory;
@@ -58,6 +76,7 @@ void TapInCrowdedGame(benchmark::State& state, const std::vector<const char*>& b
         }
         state.ResumeTiming();
         game->Tap(timed);
+        game->Draw();
     }
 }
 
