@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
             app.parse(argc, argv);
         } catch (const CLI::Success& request) {
             return app.exit(request);
+        } catch (const CLI::ParseError& error) {
+            fmt::print(stderr, "wanderstaff: ");
+            return app.exit(error);
         }
         engine::log::SetLevel(options.logLevel);
         Play(options);

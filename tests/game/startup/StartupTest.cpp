@@ -138,7 +138,7 @@ TEST_F(StartupTest, TablesOutOfReachFailAndLeaveTheCopyAlone) {
 
 TEST_F(StartupTest, AFileThatIsNoWholeDatabaseFails) {
     const std::pair<std::string, const char*> cases[] = {
-        {"", "table ItemDrop is missing"},
+        {"", "it is empty"},
         {"<html>" + std::string(2000, ' ') + "</html>", "it is not a database"},
         {packaged.substr(0, packaged.size() / 2), "it is damaged or cut short"},
     };

@@ -42,7 +42,13 @@ TableReader::TableReader(const std::string& connectionString, std::string table,
                                                        SQLite::OPEN_READONLY);
         _query = std::make_unique<SQLite::Statement>(*_database, "SELECT * FROM " + _table);
     } catch (const SQLite::Exception& error) {
-        Require(!std::string_view(error.what()).starts_with("no such table"), "is missing");
+        if (std::string_view(error.what()).starts_with("no such table")) {
+            // SQLite takes an empty file, such as a download cut off at once, for a database without tables.
+            if (_database->execAndGet("SELECT count(*) FROM sqlite_master").getInt() == 0) {
+                throw DataError(kDatabaseName, "it is empty");
+            }
+            Require(false, "is missing");
+        }
         throw Unreadable(error, _table);
     }
     if (trace == Trace::ColumnCount) {
