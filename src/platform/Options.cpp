@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -18,10 +20,19 @@ fs::path FromEnvironment(const char* name) {
     return value != nullptr ? value : "";
 }
 
+/// Without it, a launch from another folder would find no progress.
+fs::path HomeDirectory() {
+    if (fs::path home = FromEnvironment("HOME"); home.is_absolute()) {
+        return home;
+    }
+    const passwd* user = getpwuid(getuid());
+    return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "/";
+}
+
 fs::path UserDataDirectory() {
     // The XDG rules have an empty or relative setting ignored.
     const fs::path chosen = FromEnvironment("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : FromEnvironment("HOME") / ".local/share") / "wanderstaff";
+    return (chosen.is_absolute() ? chosen : HomeDirectory() / ".local/share") / "wanderstaff";
 }
 
 } // namespace

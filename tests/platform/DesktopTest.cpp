@@ -7,7 +7,9 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -45,6 +47,15 @@ TEST(Options, TheDataDirectoryDefaultsToTheUsersOwn) {
     const Setting data("XDG_DATA_HOME", "/data");
     EXPECT_EQ(Parse("").dataDirectory, "/data/wanderstaff");
     EXPECT_EQ(Parse("--data-dir here").dataDirectory, "here");
+
+    // A home that the environment does not give comes from the user's account.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    for (const char* missing : {"", "relative"}) {
+        const Setting noHome("HOME", missing);
+        const Setting noData("XDG_DATA_HOME", "");
+        EXPECT_EQ(Parse("").dataDirectory, std::string(user->pw_dir) + "/.local/share/wanderstaff");
+    }
 }
 
 TEST(Options, LogLevelsGoByName) {
