@@ -143,6 +143,7 @@ TEST_F(DailyOffersTest, ImpossibleFilesFailTheStart) {
         {kOffersFile, [](json& saved) { saved["ListItem"].push_back(saved["ListItem"][0]); }},
         {kOffersFile, [](json& saved) { saved["ListState"].erase(0); }},
         {kOffersFile, [](json& saved) { saved["ListItem"][2]["Rank"] = 99; }},
+        {kOffersFile, [](json& saved) { saved["ListItem"][1]["ItemState"] = 1; }},
         {kPricesFile, [](json& saved) { saved["_listDiscount"].erase(0); }},
         {kPricesFile, [](json& saved) { saved["_listDiscount"][1] = -5; }},
         {kPricesFile, [](json& saved) { saved["_listDiscountPercent"].erase(0); }},

@@ -104,6 +104,11 @@ void DailyRewardManager::InitSameDay() {
         }
     });
     _listState = offers.ListState;
+    // Only the inventory wears items, and an offer joins it when it is bought.
+    for (std::size_t offer = 0; offer < _listState.size(); ++offer) {
+        SaveStore::Require(At(_listState, offer) || At(_listItemInformationShop, offer)->ItemState == ItemState::Equip,
+                           DailyItemReward, fmt::format("offer {} is worn before it is bought", offer));
+    }
 
     const auto prices = SaveStore::Instance().LoadDataJsonFileByType<ListDiscountJson>(DiscountDailyItem);
     RequireOnePerOffer(prices._listDiscount, DiscountDailyItem, "prices");
