@@ -109,9 +109,10 @@ TEST_F(ChestsTest, SeededSingleDrawsAgreeWithTheirOwnOddsAndGuarantees) {
     OpenShop(1'000'000);
     const support::MissionSpy missions;
     PlayerProfile& profile = PlayerProfile::Instance();
-    std::set<int> rows;
+    std::set<int> allRows;
     for (const auto& [chest, hasGuarantee, odds] : chests) {
         SCOPED_TRACE(chest);
+        std::set<int> rows;
         std::map<RankItem, int> rolled;
         int rolls = 0;
         for (int open = 1; open <= kOpens; ++open) {
@@ -131,9 +132,12 @@ TEST_F(ChestsTest, SeededSingleDrawsAgreeWithTheirOwnOddsAndGuarantees) {
         for (const auto& [rank, share] : odds) {
             EXPECT_NEAR(rolled[rank], rolls * share, 3 * std::sqrt(rolls * share * (1 - share))) << Name(rank);
         }
+        // Each chest reaches both ends of its rows, and together they miss none.
+        EXPECT_EQ(*rows.begin(), 0);
+        EXPECT_EQ(*rows.rbegin(), 24);
+        allRows.insert(rows.begin(), rows.end());
     }
-    EXPECT_EQ(rows.size(), 25);
-    EXPECT_EQ(*rows.rbegin(), 24);
+    EXPECT_EQ(allRows.size(), 25);
 }
 
 TEST_F(ChestsTest, ASingleChestPaysAtOnceAndRevealsInTime) {
