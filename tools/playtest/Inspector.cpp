@@ -1,6 +1,7 @@
 #include "playtest/Inspector.h"
 
 #include "engine/Camera.h"
+#include "engine/animation/RigView.h"
 #include "engine/drawing/DrawList.h"
 #include "engine/input/Pointer.h"
 #include "engine/widgets/HoleMask.h"
@@ -296,11 +297,20 @@ std::vector<UnitView> Inspector::Units() const {
     std::vector<UnitView> units;
     for (const game::Unit* unit : AllInView<game::Unit>(_world.Root())) {
         const Vec2 position = unit->Owner().WorldPosition();
-        units.push_back({.kind = std::string(unit->KindName()),
-                         .x = position.x,
-                         .y = position.y,
-                         .state = std::string(unit->StateName()),
-                         .health = unit->CurrentHealth()});
+        UnitView view{.kind = std::string(unit->KindName()),
+                      .x = position.x,
+                      .y = position.y,
+                      .state = std::string(unit->StateName()),
+                      .health = unit->CurrentHealth()};
+        // The figure is the unit's first animator; the effects that it also carries come after it.
+        const std::vector<engine::RigView*> figures = AllInView<engine::RigView>(unit->Owner());
+        if (!figures.empty() && figures.front()->GetAnimator().Current() >= 0) {
+            const engine::Animator& figure = figures.front()->GetAnimator();
+            view.clip = figure.Clips()[static_cast<std::size_t>(figure.Current())].name;
+            view.clipTime = figure.PoseTime();
+        }
+        view.onScreen = _world.GetCamera().WorldToScreen(position);
+        units.push_back(std::move(view));
     }
     return units;
 }

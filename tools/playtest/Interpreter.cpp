@@ -66,11 +66,17 @@ void Describe(const View& view, Json& answer) {
     answer["labels"] = view.labels;
     Json& units = answer["units"] = Json::array();
     for (const UnitView& unit : view.units) {
-        units.push_back({{"kind", unit.kind},
-                         {"x", Tidy(unit.x)},
-                         {"y", Tidy(unit.y)},
-                         {"state", unit.state},
-                         {"health", Tidy(unit.health)}});
+        Json shown = {{"kind", unit.kind},
+                      {"x", Tidy(unit.x)},
+                      {"y", Tidy(unit.y)},
+                      {"state", unit.state},
+                      {"health", Tidy(unit.health)}};
+        if (!unit.clip.empty()) {
+            shown["clip"] = unit.clip;
+            shown["clipTime"] = Tidy(unit.clipTime);
+            shown["onScreen"] = {std::round(unit.onScreen.x), std::round(unit.onScreen.y)};
+        }
+        units.push_back(std::move(shown));
     }
     answer["spotlight"] = view.spotlight ? Json(*view.spotlight) : Json();
 }

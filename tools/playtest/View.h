@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Math.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +16,11 @@ struct UnitView {
     float y = 0;
     std::string state;
     float health = 0;
+    /// The clip of its figure and the moment of it on show, for telling frames apart.
+    std::string clip;
+    float clipTime = 0;
+    /// Where the unit's feet are on the screen, in pixels of the 1080 x 1920 screen.
+    engine::Vec2 onScreen;
 };
 
 /// What a player can see and do at one moment.
