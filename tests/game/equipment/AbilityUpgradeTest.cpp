@@ -104,8 +104,11 @@ TEST_F(AbilityUpgradeTest, TheAttackNumberKeepsTheBookBonusAfterAPurchase) {
     const double plain = Number("Home/AttackValue");
     PlayerProfile::Instance().BookAddProperty.Attack = 50;
     Tap("Home/Attack");
+    const double hit = PlayerStateMachine::Instance().Damage().physicDamage;
     EXPECT_GT(Number("Home/AttackValue"), plain + 3);
-    EXPECT_EQ(Number("Home/AttackValue"), std::floor(PlayerStateMachine::Instance().Damage().physicDamage));
+    EXPECT_EQ(Number("Home/AttackValue"), hit);
+    Tap("Nav/Character");
+    EXPECT_EQ(Number("Character/AttackValue"), hit) << "the character screen shows the same number";
 }
 
 } // namespace
