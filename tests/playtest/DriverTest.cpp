@@ -5,6 +5,7 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/TextField.h"
 #include "game/battle/Unit.h"
+#include "game/battle/hero/PlayerStateMachine.h"
 #include "playtest/Interpreter.h"
 #include "support/GameTest.h"
 #include "support/Json.h"
@@ -243,6 +244,21 @@ TEST_F(RealSceneTest, AStartUpFromAUrlIsOverAtLaunchAndTakesTheSameFramesEachTim
     EXPECT_TRUE(Logged("Success!"));
     Restart();
     EXPECT_EQ(Game().GetWorld().FrameCount(), frames);
+}
+
+TEST_F(RealSceneTest, LookTellsTheClipOnShowAndWhereOnTheScreenTheUnitStands) {
+    Launch();
+    Step();
+    const UnitView still = Hero();
+    EXPECT_EQ(still.clip, "Idle");
+    EXPECT_NEAR(still.onScreen.x, kScreenSize.x / 2, 1) << "the camera is on him";
+
+    game::PlayerStateMachine::Instance().ClickLeftButtonEvent();
+    Wait(0.1);
+    const UnitView stepping = Hero();
+    EXPECT_EQ(stepping.clip, "Back");
+    EXPECT_GT(stepping.clipTime, 0);
+    EXPECT_LT(stepping.onScreen.x, still.onScreen.x);
 }
 
 } // namespace
