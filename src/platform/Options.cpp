@@ -65,9 +65,10 @@ void AddOptions(CLI::App& app, Options& options) {
 std::string FindAssetDirectory() {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
     const fs::path beside = folder / "assets";
-    const fs::path installed = folder.parent_path() / "share/wanderstaff";
+    // Not share/wanderstaff: installed under ~/.local, that is where progress is kept.
+    const fs::path installed = folder.parent_path() / "share/games/wanderstaff";
     for (const fs::path& candidate : {beside, installed}) {
-        // The folder alone proves nothing: under ~/.local the data directory has the same name.
+        // A folder without the art is a leftover, not a copy of the game.
         std::error_code ignored;
         if (fs::is_directory(candidate / "art", ignored)) {
             return candidate;

@@ -22,7 +22,7 @@ struct Options {
 /// Parsing then fills `options`. An empty data directory is first set to the user's own.
 void AddOptions(CLI::App& app, Options& options);
 
-/// The packaged folder: "assets" beside the program, or "../share/wanderstaff" once installed. Throws without either.
+/// The packaged folder: "assets" beside the program, or "../share/games/wanderstaff" when installed. Throws if neither.
 std::string FindAssetDirectory();
 
 } // namespace platform
