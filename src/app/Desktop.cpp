@@ -68,10 +68,7 @@ void Desktop::RunFrame(const std::function<void()>& onDrawn) {
     const Clock::time_point now = Clock::now();
     _world->RunFrame(std::chrono::duration<double>(now - _previous).count());
     _previous = now;
-    window.Show([&](engine::Canvas& canvas) {
-        _world->Draw(canvas);
-        onDrawn();
-    });
+    window.Show([&](engine::Canvas& canvas) { _world->Draw(canvas); }, onDrawn);
 }
 
 void Desktop::SleepUntilNextFrame() {

@@ -82,9 +82,10 @@ void Window::PollEvents(const std::function<void(engine::InputEvent)>& post) {
     }
 }
 
-void Window::Show(const std::function<void(engine::Canvas&)>& draw) {
+void Window::Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn) {
     if (!_input.IsMinimised()) {
         _canvas.DrawFrame(draw);
+        onDrawn();
         SDL_RenderPresent(_renderer.get());
     }
 }

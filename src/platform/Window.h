@@ -18,8 +18,9 @@ public:
     void PollEvents(const std::function<void(engine::InputEvent)>& post);
     /// True once the window has been closed or the process has had SIGINT or SIGTERM.
     bool IsClosed() const { return _isClosed; }
-    /// Draws nothing while the window is minimised.
-    void Show(const std::function<void(engine::Canvas&)>& draw);
+    /// Draws nothing while the window is minimised. `onDrawn` comes once every drawing call has been handed to SDL,
+    /// just before the frame goes to the driver to be rasterised and shown.
+    void Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn = [] {});
 
     void SetTextEntry(bool on) override;
 

@@ -41,6 +41,9 @@ public:
     playtest::Inspector Scene() const { return playtest::Inspector(_desktop.GetWorld()); }
     void Post(InputEvent event) const { _desktop.GetWorld().Post(std::move(event)); }
 
+    /// A frame's work is timed from before its input up to the moment it is handed to the driver: the game's rules,
+    /// its drawing calls, SDL's side of them and whatever the driver does within those calls (such as a texture
+    /// upload) count; the present, where the driver rasterises and flushes, does not.
     void Play(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
             const Clock::time_point start = Clock::now();
