@@ -74,6 +74,7 @@ void Desktop::RunFrame(const std::function<void()>& onDrawn) {
 void Desktop::SleepUntilNextFrame() {
     // A slightly late frame is made up for, but a stall is not followed by a burst.
     _due = std::max(_due + kFramePeriod, Clock::now() - kFramePeriod);
+    _hardware->window.UseIdleTime(_due);
     std::this_thread::sleep_until(_due);
 }
 

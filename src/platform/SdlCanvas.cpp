@@ -25,7 +25,6 @@ constexpr SDL_Color kBarColor{0x3A, 0x1F, 0x16, 0xFF};
 constexpr float kBudgetScreens = 12;
 constexpr float kBytesPerPixel = 4;
 
-constexpr int kSmallestLevel = 5;
 /// Filtering reads two texels across, so a level with up to two to the pixel is the sharpest that does not alias.
 constexpr float kSharpTexelsPerPixel = 2.05F;
 /// Large sprites give up a little sharpness for a quarter of the memory.
@@ -115,6 +114,10 @@ void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
     _sprites.EndFrame(static_cast<std::size_t>(screen.x * screen.y * kBytesPerPixel * kBudgetScreens));
 }
 
+void SdlCanvas::UseIdleTime(std::chrono::steady_clock::time_point deadline) {
+    _sprites.DecodeAhead(deadline);
+}
+
 void SdlCanvas::SetClip(const Rect& clip) {
     const Rect shown = clip.Intersection(kWholeScreen);
     const Vec2 min = glm::round(_letterbox.ToSurface(shown.min));
@@ -196,7 +199,7 @@ int SdlCanvas::LevelOfDetail(const engine::SpriteInfo& sprite, float scale) cons
     const bool isThrifty = _isSoftware || size.x * size.y > kLargeSpriteArea;
     const float densest = isThrifty ? kThriftyTexelsPerPixel : kSharpTexelsPerPixel;
     int level = 0;
-    for (float texel = std::abs(scale) * _letterbox.Scale(); texel * densest < 1 && level < kSmallestLevel;
+    for (float texel = std::abs(scale) * _letterbox.Scale(); texel * densest < 1 && level < SpriteTextures::kSmallestLevel;
          texel *= 2) {
         ++level;
     }

@@ -18,6 +18,8 @@ public:
 
     /// Clears the output and has `draw` fill it. Presenting it is left to the caller.
     void DrawFrame(const std::function<void(engine::Canvas&)>& draw);
+    /// Prepares what later frames are likely to draw, while that can be done before `deadline`.
+    void UseIdleTime(std::chrono::steady_clock::time_point deadline);
 
     void SetClip(const engine::Rect& clip) override;
     void DrawTriangles(const engine::SpriteInfo* sprite, std::span<const engine::Vertex> vertices, engine::Color color,

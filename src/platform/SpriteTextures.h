@@ -1,16 +1,22 @@
 #pragma once
 
 #include "engine/drawing/Sprite.h"
+#include "platform/Bitmap.h"
 #include "platform/Sdl.h"
 
+#include <chrono>
+#include <deque>
 #include <map>
 
 namespace platform {
 
 /// The sprites' textures. Each level of detail is loaded when first drawn, and the longest unused go when there are
-/// too many.
+/// too many. A sprite that grows or shrinks on screen soon wants the levels beside the one it has, so those are
+/// decoded ahead in the time between frames, and only handed to the renderer once they are drawn.
 class SpriteTextures {
 public:
+    using Clock = std::chrono::steady_clock;
+
     struct Texture {
         /// Null when the file could not be read, which is logged once.
         SdlPointer<SDL_Texture> handle;
@@ -19,22 +25,42 @@ public:
         long lastFrame = 0;
     };
 
+    /// Level 0 has the sprite's full size, and each further level half of the one before.
+    static constexpr int kSmallestLevel = 5;
+
     SpriteTextures(SDL_Renderer& renderer, std::string assetDirectory);
 
-    /// Level 0 has the sprite's full size, and each further level half of the one before.
     const Texture& Find(const engine::SpriteInfo& sprite, int level);
     /// Drops textures until the rest fit the budget, but none that was drawn a moment ago.
     void EndFrame(std::size_t budgetBytes);
+    /// Decodes levels ahead while one more can be done before `deadline`.
+    void DecodeAhead(Clock::time_point deadline);
 
 private:
-    Texture Load(const engine::SpriteInfo& sprite, int level) const;
+    using Key = std::pair<int, int>;
+    struct Expected {
+        Key key;
+        std::string name;
+        std::chrono::microseconds time;
+    };
+    struct Decoded {
+        Bitmap picture;
+        long frame;
+    };
+
+    Bitmap Decode(const std::string& name, int level) const;
+    Texture Upload(const Bitmap& picture, const std::string& name) const;
+    void Expect(const engine::SpriteInfo& sprite, int level);
 
     SDL_Renderer& _renderer;
     std::string _assetDirectory;
     /// By the sprite's number and the level.
-    std::map<std::pair<int, int>, Texture> _textures;
+    std::map<Key, Texture> _textures;
     std::size_t _bytes = 0;
     long _frame = 0;
+    /// Levels yet to decode ahead, each with the time it may take, and those decoded but not yet drawn.
+    std::deque<Expected> _expected;
+    std::map<Key, Decoded> _decoded;
 };
 
 } // namespace platform

@@ -21,6 +21,8 @@ public:
     /// Draws nothing while the window is minimised. `onDrawn` comes once every drawing call has been handed to SDL,
     /// just before the frame goes to the driver to be rasterised and shown.
     void Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn = [] {});
+    /// Gets ahead with later frames' work until shortly before `deadline`.
+    void UseIdleTime(std::chrono::steady_clock::time_point deadline) { _canvas.UseIdleTime(deadline); }
 
     void SetTextEntry(bool on) override;
 
