@@ -15,6 +15,8 @@ constexpr long kDecodedFrames = 600;
 /// A decode ahead must not hold up the next frame, so it starts only with room for a slow one of its size to spare.
 constexpr auto kSpareTime = std::chrono::milliseconds(3);
 constexpr float kPixelsPerMicrosecond = 25;
+/// Larger pictures are left to the frame that draws them.
+constexpr auto kLongestDecode = std::chrono::milliseconds(8);
 
 std::chrono::microseconds DecodeTime(const engine::SpriteInfo& sprite, int level) {
     const engine::Vec2 size = sprite.box.Size() / std::ldexp(1.F, level);
@@ -65,16 +67,21 @@ void SpriteTextures::EndFrame(std::size_t budgetBytes) {
 
 void SpriteTextures::DecodeAhead(Clock::time_point deadline) {
     while (!_expected.empty()) {
-        auto [key, name, time] = std::move(_expected.front());
-        if (Clock::now() + kSpareTime + time > deadline) {
+        const Expected& next = _expected.front();
+        if (next.time > kLongestDecode) {
+            _expected.pop_front();
+            continue;
+        }
+        if (Clock::now() + kSpareTime + next.time > deadline) {
             return;
         }
+        const Expected expected = std::move(_expected.front());
         _expected.pop_front();
-        if (_textures.contains(key) || _decoded.contains(key)) {
+        if (_textures.contains(expected.key) || _decoded.contains(expected.key)) {
             continue;
         }
         try {
-            _decoded.emplace(key, Decoded{Decode(name, key.second), _frame});
+            _decoded.emplace(expected.key, Decoded{Decode(expected.name, expected.key.second), _frame});
         } catch (const engine::Error&) {
             // Left for the frame that draws it to report.
         }
