@@ -67,12 +67,19 @@ const GlyphAtlas::Cell* GlyphAtlas::Find(const Key& key) {
     _next.x += extent.w;
     _rowHeight = std::max(_rowHeight, extent.h);
 
-    const Bitmap picture = Rasterise(shape, key, extent);
-    SDL_UpdateTexture(Texture(), &cell.area, picture.Surface()->pixels, picture.Surface()->pitch);
+    _pending.emplace_back(cell.area, Rasterise(shape, key, extent));
     return &(_cells[key] = cell);
 }
 
+void GlyphAtlas::Upload() {
+    for (const auto& [area, picture] : _pending) {
+        SDL_UpdateTexture(Texture(), &area, picture.Surface()->pixels, picture.Surface()->pitch);
+    }
+    _pending.clear();
+}
+
 void GlyphAtlas::Clear() {
+    _pending.clear();
     _cells.clear();
     _next = {0, 0};
     _rowHeight = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Bitmap.h"
 #include "platform/Sdl.h"
 
 #include <map>
+#include <vector>
 
 namespace platform {
 
@@ -33,9 +35,11 @@ public:
 
     SDL_Texture* Texture() const { return _texture.get(); }
     int Side() const { return _side; }
-    /// Null when the letter is new and there is no room left for it.
+    /// Null when the letter is new and there is no room left for it. A new letter is in the texture only after
+    /// `Upload`.
     const Cell* Find(const Key& key);
-    /// Whatever uses the present cells must have been handed to the renderer first.
+    void Upload();
+    /// Whatever uses the present cells must have been handed to the renderer first, after `Upload`.
     void Clear();
 
 private:
@@ -43,6 +47,8 @@ private:
     int _side;
     SdlPointer<SDL_Texture> _texture;
     std::map<Key, Cell> _cells;
+    /// Letters drawn since the last upload, and where they go.
+    std::vector<std::pair<SDL_Rect, Bitmap>> _pending;
     SDL_Point _next{0, 0};
     int _rowHeight = 0;
 };

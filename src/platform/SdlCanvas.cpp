@@ -102,13 +102,17 @@ void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
         _atlas.emplace(_renderer, _font, atlasSide);
     }
 
-    _batch.clear();
+    _vertices.clear();
+    _batches.clear();
+    _batchStart = 0;
     SDL_SetRenderDrawColor(&_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(&_renderer);
     _clip = {};
+    _givenClip = std::nullopt;
     SetClip(kWholeScreen);
     draw(*this);
     Flush();
+    HandOver();
 
     const Vec2 screen = engine::kScreenSize * _letterbox.Scale();
     _sprites.EndFrame(static_cast<std::size_t>(screen.x * screen.y * kBytesPerPixel * kBudgetScreens));
@@ -127,7 +131,6 @@ void SdlCanvas::SetClip(const Rect& clip) {
     if (!SDL_RectEquals(&area, &_clip)) {
         Flush();
         _clip = area;
-        SDL_RenderSetClipRect(&_renderer, &_clip);
     }
 }
 
@@ -235,7 +238,10 @@ void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& letterin
 
     const GlyphAtlas::Cell* cell = _atlas->Find(key);
     if (cell == nullptr) {
+        // What is drawn so far must be done with the old letters before they are cleared away.
         Flush();
+        HandOver();
+        SDL_RenderFlush(&_renderer);
         _atlas->Clear();
         cell = _atlas->Find(key);
     }
@@ -256,7 +262,7 @@ void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& letterin
 void SdlCanvas::AddVertex(Vec2 position, Vec2 uv, SDL_Color color) {
     // Left to itself the software renderer cuts corners and sizes off separately, which opens seams.
     const Vec2 placed = _isSoftware ? glm::floor(position + 0.5F) : position;
-    _batch.push_back({{placed.x, placed.y}, color, {uv.x, uv.y}});
+    _vertices.push_back({{placed.x, placed.y}, color, {uv.x, uv.y}});
 }
 
 void SdlCanvas::Use(SDL_Texture* texture, bool blends) {
@@ -269,16 +275,33 @@ void SdlCanvas::Use(SDL_Texture* texture, bool blends) {
 
 void SdlCanvas::Flush() {
     // To SDL an empty clip means none at all.
-    if (!_batch.empty() && !SDL_RectEmpty(&_clip)) {
-        const SDL_BlendMode mode = _batchBlends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-        if (_batchTexture != nullptr) {
-            SDL_SetTextureBlendMode(_batchTexture, mode);
+    if (_vertices.size() > _batchStart && !SDL_RectEmpty(&_clip)) {
+        _batches.push_back({_batchTexture, _batchBlends, _clip, _batchStart, _vertices.size() - _batchStart});
+    } else {
+        _vertices.resize(_batchStart);
+    }
+    _batchStart = _vertices.size();
+}
+
+void SdlCanvas::HandOver() {
+    _atlas->Upload();
+    for (const Batch& batch : _batches) {
+        if (!_givenClip || !SDL_RectEquals(&batch.clip, &*_givenClip)) {
+            _givenClip = batch.clip;
+            SDL_RenderSetClipRect(&_renderer, &batch.clip);
+        }
+        const SDL_BlendMode mode = batch.blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
+        if (batch.texture != nullptr) {
+            SDL_SetTextureBlendMode(batch.texture, mode);
         } else {
             SDL_SetRenderDrawBlendMode(&_renderer, mode);
         }
-        SDL_RenderGeometry(&_renderer, _batchTexture, _batch.data(), static_cast<int>(_batch.size()), nullptr, 0);
+        SDL_RenderGeometry(&_renderer, batch.texture, &_vertices[batch.first], static_cast<int>(batch.count), nullptr,
+                           0);
     }
-    _batch.clear();
+    _batches.clear();
+    _vertices.clear();
+    _batchStart = 0;
 }
 
 } // namespace platform

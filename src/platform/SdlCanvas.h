@@ -11,7 +11,9 @@
 
 namespace platform {
 
-/// Draws frames with an SDL renderer, letterboxed in its output. Consecutive draws of one texture go out as one.
+/// Draws frames with an SDL renderer, letterboxed in its output. Consecutive draws of one texture go out as one, and
+/// the whole frame goes to SDL at its end, after the letters that it added to the atlas: changing a texture that
+/// queued drawing still uses would have SDL and the driver carry out all of that first.
 class SdlCanvas : public engine::Canvas {
 public:
     SdlCanvas(SDL_Renderer& renderer, Font& font, std::string assetDirectory);
@@ -41,7 +43,10 @@ private:
     void AddTriangle(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c, SDL_Color color);
     void AddVertex(engine::Vec2 position, engine::Vec2 uv, SDL_Color color);
     void Use(SDL_Texture* texture, bool blends);
+    /// Ends the batch under way.
     void Flush();
+    /// Gives SDL the new letters, and then the batches so far.
+    void HandOver();
 
     SDL_Renderer& _renderer;
     Font& _font;
@@ -52,9 +57,21 @@ private:
     Letterbox _letterbox{engine::Vec2(1)};
     SDL_Rect _clip{};
 
-    std::vector<SDL_Vertex> _batch;
+    struct Batch {
+        SDL_Texture* texture;
+        bool blends;
+        SDL_Rect clip;
+        std::size_t first;
+        std::size_t count;
+    };
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<Batch> _batches;
+    /// Where the batch under way starts in `_vertices`.
+    std::size_t _batchStart = 0;
     SDL_Texture* _batchTexture = nullptr;
     bool _batchBlends = false;
+    /// The clip that SDL has, when it has one of ours.
+    std::optional<SDL_Rect> _givenClip;
 };
 
 } // namespace platform
