@@ -202,8 +202,8 @@ int SdlCanvas::LevelOfDetail(const engine::SpriteInfo& sprite, float scale) cons
     const bool isThrifty = _isSoftware || size.x * size.y > kLargeSpriteArea;
     const float densest = isThrifty ? kThriftyTexelsPerPixel : kSharpTexelsPerPixel;
     int level = 0;
-    for (float texel = std::abs(scale) * _letterbox.Scale(); texel * densest < 1 && level < SpriteTextures::kSmallestLevel;
-         texel *= 2) {
+    for (float texel = std::abs(scale) * _letterbox.Scale();
+         texel * densest < 1 && level < SpriteTextures::kSmallestLevel; texel *= 2) {
         ++level;
     }
     return level;

@@ -20,7 +20,7 @@ public:
     bool IsClosed() const { return _isClosed; }
     /// Draws nothing while the window is minimised. `onDrawn` comes once every drawing call has been handed to SDL,
     /// just before the frame goes to the driver to be rasterised and shown.
-    void Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn = [] {});
+    void Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn);
     /// Gets ahead with later frames' work until shortly before `deadline`.
     void UseIdleTime(std::chrono::steady_clock::time_point deadline) { _canvas.UseIdleTime(deadline); }
 
