@@ -1,0 +1,47 @@
+#include "platform/SpriteTextures.h"
+
+#include "support/TempDirectory.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+Bitmap Plain(int side, Bitmap::Pixel colour) {
+    Bitmap picture(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            picture.At(x, y) = colour;
+        }
+    }
+    return picture;
+}
+
+TEST(SpriteTextures, DrawsTheLevelBesideANewOneFromWhatWasDecodedBetweenFrames) {
+    TempDirectory folder;
+    std::filesystem::create_directory(folder.Path() + "/art");
+    Plain(4, {0, 0, 255, 255}).Save(folder.Path() + "/art/dot.png");
+    Plain(2, {255, 0, 0, 255}).Save(folder.Path() + "/art/dot.half.png");
+    const engine::SpriteInfo sprite{.name = "dot", .box = {{0, 0}, {4, 4}}};
+    const Bitmap target(2, 2);
+    const SdlPointer<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(target.Surface()), "No renderer");
+    SpriteTextures textures(*renderer, folder.Path());
+
+    ASSERT_TRUE(textures.Find(sprite, 0).handle);
+    textures.EndFrame(1 << 20);
+    textures.DecodeAhead(SpriteTextures::Clock::now() + std::chrono::seconds(1));
+    std::filesystem::remove_all(folder.Path() + "/art");
+
+    const SpriteTextures::Texture& half = textures.Find(sprite, 1);
+    ASSERT_TRUE(half.handle);
+    EXPECT_TRUE(half.isOpaque);
+    EXPECT_EQ(half.bytes, 2U * 2 * 4);
+    SDL_RenderCopy(renderer.get(), half.handle.get(), nullptr, nullptr);
+    SDL_RenderFlush(renderer.get());
+    EXPECT_EQ(target.At(1, 1).b, 255);
+    EXPECT_EQ(target.At(1, 1).r, 0);
+}
+
+} // namespace
+} // namespace platform
