@@ -5,10 +5,13 @@
 #include "support/TempDirectory.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -101,6 +104,59 @@ TEST(OpenAlAudio, WithoutASoundCardALoopStillPlaysUntilItIsStopped) {
     EXPECT_EQ(music->Volume(), 0.5f);
     music->Stop();
     EXPECT_FALSE(music->IsPlaying());
+}
+
+/// A rising tone, long enough to be read from its file as it plays.
+void WriteLongClip(const std::string& path, int rate) {
+    constexpr std::uint32_t kBytes = 3 << 19;
+    std::ofstream file(path, std::ios::binary);
+    const auto word = [&](std::uint32_t value, int bytes) {
+        for (int byte = 0; byte < bytes; ++byte, value >>= 8) {
+            file.put(static_cast<char>(value & 0xFF));
+        }
+    };
+    file << "RIFF";
+    word(36 + kBytes, 4);
+    file << "WAVEfmt ";
+    word(16, 4);
+    word(1, 2);
+    word(1, 2);
+    word(static_cast<std::uint32_t>(rate), 4);
+    word(static_cast<std::uint32_t>(rate) * 2, 4);
+    word(2, 2);
+    word(16, 2);
+    file << "data";
+    word(kBytes, 4);
+    for (std::uint32_t sample = 0; sample < kBytes / 2; ++sample) {
+        word(sample * 64 % 0x4000, 2);
+    }
+}
+
+TEST(OpenAlAudio, ALongClipIsReadAsItPlaysAndEndsOnItsOwn) {
+    const Setting drivers("ALSOFT_DRIVERS", "null");
+    const TempDirectory folder;
+    std::filesystem::create_directories(folder.Path() + "/sounds");
+    // Heard in a quarter of a second.
+    WriteLongClip(folder.Path() + "/sounds/Long.wav", 192000);
+    OpenAlAudio audio(folder.Path());
+    const auto once = audio.CreateSource("Long");
+    const auto loop = audio.CreateSource("Long");
+    for (const auto& source : {once.get(), loop.get()}) {
+        source->SetPitch(12);
+    }
+    loop->SetLoop(true);
+    once->Play();
+    loop->Play();
+    EXPECT_TRUE(once->IsPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_FALSE(once->IsPlaying());
+    EXPECT_TRUE(loop->IsPlaying());
+
+    // From the start again, whether it had ended or not.
+    once->Play();
+    EXPECT_TRUE(once->IsPlaying());
+    loop->Stop();
+    EXPECT_FALSE(loop->IsPlaying());
 }
 
 } // namespace
