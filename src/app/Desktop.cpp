@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "scene/Scene.h"
 
+#include <malloc.h>
 #include <random>
 #include <thread>
 
@@ -23,6 +24,14 @@ namespace app {
 namespace {
 
 constexpr auto kFramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+
+/// Pictures are decoded and uploaded in blocks of up to a few megabytes, and dropped again as screens change. Left to
+/// itself, the allocator raises its threshold for mapping such blocks to the largest one freed, and from then on the
+/// holes that they leave in the heap stay resident. A fixed threshold hands them back as they go.
+struct SteadyAllocator {
+    static constexpr int kLargestHeapBlock = 128 * 1024;
+    SteadyAllocator() { mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock); }
+};
 
 } // namespace
 
@@ -38,6 +47,8 @@ struct Desktop::Hardware {
         window.SetIcon(assetDirectory + "/art/icons/play.png");
     }
 
+    /// First, so that it governs everything after.
+    SteadyAllocator allocator;
     platform::DataDirectoryLock lock;
     platform::Font font;
     platform::Window window;
