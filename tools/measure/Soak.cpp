@@ -21,7 +21,7 @@ struct BlindCanvas : engine::Canvas {
 };
 
 struct Figures {
-    double resident;
+    double privateMemory;
     double heap;
     double microseconds;
 };
@@ -48,7 +48,9 @@ Figures Age(const std::string& folder, double seconds, int peer) {
         }
     }
     const struct mallinfo2 heap = mallinfo2();
-    Figures figures{OwnMemory("VmRSS"), static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024), 0};
+    // Pages mapped from the program's files come in as code runs for the first time, and grow with nothing the game
+    // keeps: only the private pages can tell growth.
+    Figures figures{OwnMemory("RssAnon"), static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024), 0};
 
     // The two games take turns on one processor, so whatever else the machine does slows both alike.
     cpu_set_t processor{};
@@ -98,7 +100,7 @@ void Soak(const std::string& folder) {
                            growth),
                growth <= 5);
     };
-    report("8 hours: resident", &Figures::resident, "MiB");
+    report("8 hours: private", &Figures::privateMemory, "MiB");
     report("8 hours: heap", &Figures::heap, "MiB");
     report("8 hours: frame", &Figures::microseconds, "µs");
 }

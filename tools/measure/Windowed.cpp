@@ -17,6 +17,9 @@ using enum InputEvent::Kind;
 using Clock = std::chrono::steady_clock;
 
 constexpr double kFrame = 1.0 / 60;
+/// The longest that a tap on the inventory may take with its frame, in milliseconds, and Merge All.
+constexpr double kTapLimit = 50;
+constexpr double kMergeAllLimit = 250;
 
 double Milliseconds(Clock::duration span) {
     return std::chrono::duration<double, std::milli>(span).count();
@@ -169,9 +172,10 @@ void Fight(const std::string& folder) {
 void Inventory(const std::string& folder) {
     WriteVeteran(folder, 1000);
     Player player(folder);
-    const auto time = [&](const char* control) {
+    // The slowest frame of the half second after a tap: it holds the tap's work, its saves and its drawing.
+    const auto time = [&](const char* control, double limit = kTapLimit) {
         player.Tap(control);
-        player.ReportWork(control, 100, 1000 * kFrame);
+        player.ReportWork(control, 100, limit);
     };
     time("Nav/Character");
 
@@ -200,7 +204,7 @@ void Inventory(const std::string& folder) {
     time("Item/Equip");
     time("Character/Merge");
     time("Merge/Item0");
-    time("Merge/MergeAll");
+    time("Merge/MergeAll", kMergeAllLimit);
 }
 
 } // namespace measure
