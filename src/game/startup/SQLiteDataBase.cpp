@@ -123,6 +123,7 @@ Routine SQLiteDataBase::CompareChecksumsAsync(std::string filePath1, std::string
 }
 
 void SQLiteDataBase::Initialize() {
+    const SharedTableConnection connection(_connectionString);
     ItemDropManager::Instance().InitDataOnStart(_connectionString);
     DataUpgradeAbilityInitializer::Instance().InitDataOnStart(_connectionString);
     DataMapSpawnEnemyInitializer::Instance().InitDataOnStart(_connectionString);

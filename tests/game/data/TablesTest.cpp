@@ -1,8 +1,11 @@
+#include "game/data/DataError.h"
 #include "game/data/tables/BattleTables.h"
 #include "game/data/tables/ItemTables.h"
+#include "game/data/tables/TableReader.h"
 #include "support/TempDirectory.h"
 
 #include <SQLiteCpp/Database.h>
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -66,6 +69,36 @@ TEST(Tables, UpgradeCostsAreSummed) {
     const auto costs = Read<DataItemUpgradeCost>("ItemUpgradeCost", "VALUES (1, 10, 1), (2, 20, 2), (3, 30, 3)");
     EXPECT_THAT(costs.ListCostIncremental, ElementsAre(10, 30, 60));
     EXPECT_THAT(costs.ListRecipeIncremental, ElementsAre(1, 3, 6));
+}
+
+TEST(Tables, ASharedConnectionServesItsOwnFileWhileItLives) {
+    const TempDirectory directory;
+    const auto make = [&](const std::string& name, int reward) {
+        const std::string path = directory.Path() + '/' + name;
+        SQLite::Database(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+            .exec(fmt::format("CREATE TABLE RewardEnemy AS VALUES ({}, 1, 1)", reward));
+        return path;
+    };
+    const std::string shared = make("shared.db", 7);
+    const std::string other = make("other.db", 8);
+    const auto reward = [](const std::string& path) {
+        RewardEnemyData holder;
+        holder.GetDataFromTable(std::string(kConnectionPrefix) + path);
+        return holder.ListRewardEnemyModelData.at(0).Index;
+    };
+    {
+        const SharedTableConnection connection(std::string(kConnectionPrefix) + shared);
+        EXPECT_EQ(reward(shared), 7);
+        // The connection that is open still reads the file that it opened.
+        std::filesystem::remove(shared);
+        EXPECT_EQ(reward(shared), 7);
+        EXPECT_EQ(reward(other), 8);
+        std::filesystem::remove(other);
+        EXPECT_THROW(reward(other), DataError);
+    }
+    make("other.db", 9);
+    EXPECT_EQ(reward(other), 9);
+    EXPECT_THROW(reward(shared), DataError);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 namespace game {
 namespace {
 
+SharedTableConnection* sharedConnection = nullptr;
+
 DataError Unreadable(const SQLite::Exception& error, const std::string& table) {
     switch (error.getErrorCode()) {
     case SQLITE_NOTADB:
@@ -31,6 +33,27 @@ void RequireTable(bool condition, std::string_view table, std::string_view fault
     }
 }
 
+SharedTableConnection::SharedTableConnection(const std::string& connectionString)
+    : _path(connectionString.starts_with(kConnectionPrefix) ? connectionString.substr(kConnectionPrefix.size()) : ""),
+      _outer(sharedConnection) {
+    sharedConnection = this;
+}
+
+SharedTableConnection::~SharedTableConnection() {
+    sharedConnection = _outer;
+}
+
+std::shared_ptr<SQLite::Database> SharedTableConnection::Open(const std::string& path) {
+    SharedTableConnection* shared = sharedConnection;
+    if (shared == nullptr || shared->_path.empty() || shared->_path != path) {
+        return std::make_shared<SQLite::Database>(path, SQLite::OPEN_READONLY);
+    }
+    if (!shared->_database) {
+        shared->_database = std::make_shared<SQLite::Database>(path, SQLite::OPEN_READONLY);
+    }
+    return shared->_database;
+}
+
 TableReader::TableReader(const std::string& connectionString, std::string table, Trace trace)
     : _table(std::move(table)) {
     if (!connectionString.starts_with(kConnectionPrefix)) {
@@ -38,8 +61,7 @@ TableReader::TableReader(const std::string& connectionString, std::string table,
     }
     try {
         // SQLite gets the bare path: as a URI, a ? # or % in a folder's name would change its meaning.
-        _database = std::make_unique<SQLite::Database>(connectionString.substr(kConnectionPrefix.size()),
-                                                       SQLite::OPEN_READONLY);
+        _database = SharedTableConnection::Open(connectionString.substr(kConnectionPrefix.size()));
         _query = std::make_unique<SQLite::Statement>(*_database, "SELECT * FROM " + _table);
     } catch (const SQLite::Exception& error) {
         if (std::string_view(error.what()).starts_with("no such table")) {

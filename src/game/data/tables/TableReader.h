@@ -21,8 +21,27 @@ inline constexpr std::string_view kConnectionPrefix = "URI=file:";
 /// Refuses a table as a whole: "has no rows".
 void RequireTable(bool condition, std::string_view table, std::string_view fault, Place place = Place::Here());
 
-/// Steps through one game table on a read-only connection of its own. Columns count from 0. Whatever is wrong with the
-/// database is an error that names it, the table and the cell.
+/// While one lives, the tables of its database are read over a single read-only connection, which spares each reader
+/// opening the file and reading its schema anew. Start-up holds one around its reads; the file must not change
+/// meanwhile.
+class SharedTableConnection {
+public:
+    explicit SharedTableConnection(const std::string& connectionString);
+    SharedTableConnection(const SharedTableConnection&) = delete;
+    SharedTableConnection& operator=(const SharedTableConnection&) = delete;
+    ~SharedTableConnection();
+
+    /// The shared connection when one lives for `path`, opened on the first call; otherwise one of the reader's own.
+    static std::shared_ptr<SQLite::Database> Open(const std::string& path);
+
+private:
+    std::string _path;
+    std::shared_ptr<SQLite::Database> _database;
+    SharedTableConnection* _outer;
+};
+
+/// Steps through one game table on a read-only connection, its own unless a `SharedTableConnection` lends one. Columns
+/// count from 0. Whatever is wrong with the database is an error that names it, the table and the cell.
 class TableReader {
 public:
     enum class Trace { ColumnCount, None };
@@ -47,7 +66,7 @@ private:
     [[noreturn]] void RefuseCell(int column, std::string_view fault) const;
 
     std::string _table;
-    std::unique_ptr<SQLite::Database> _database;
+    std::shared_ptr<SQLite::Database> _database;
     std::unique_ptr<SQLite::Statement> _query;
     int _row = 0;
 };
