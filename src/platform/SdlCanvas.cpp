@@ -93,7 +93,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, Font& font, std::string assetDirect
       _isSoftware(IsSoftware(renderer)),
       _sprites(renderer, std::move(assetDirectory)) {}
 
-void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
+void SdlCanvas::FitOutput() {
     SDL_Point output{};
     SDL_GetRendererOutputSize(&_renderer, &output.x, &output.y);
     _letterbox = Letterbox(Vec2(output.x, output.y));
@@ -101,7 +101,19 @@ void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
     if (!_atlas || _atlas->Side() != atlasSide) {
         _atlas.emplace(_renderer, _font, atlasSide);
     }
+}
 
+void SdlCanvas::Preload(const std::function<void(engine::Canvas&)>& draw) {
+    FitOutput();
+    _wanted.emplace();
+    draw(*this);
+    std::vector<SpriteTextures::Wanted> wanted = std::move(*_wanted);
+    _wanted.reset();
+    _sprites.Preload(std::move(wanted));
+}
+
+void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
+    FitOutput();
     _vertices.clear();
     _batches.clear();
     _batchStart = 0;
@@ -123,6 +135,9 @@ void SdlCanvas::UseIdleTime(std::chrono::steady_clock::time_point deadline) {
 }
 
 void SdlCanvas::SetClip(const Rect& clip) {
+    if (_wanted) {
+        return;
+    }
     const Rect shown = clip.Intersection(kWholeScreen);
     const Vec2 min = glm::round(_letterbox.ToSurface(shown.min));
     const Vec2 size = glm::round(_letterbox.ToSurface(shown.max)) - min;
@@ -138,6 +153,12 @@ void SdlCanvas::DrawTriangles(const engine::SpriteInfo* sprite, std::span<const 
                               float scale) {
     const SDL_Color tint = ToBytes(color);
     if (tint.a == SDL_ALPHA_TRANSPARENT) {
+        return;
+    }
+    if (_wanted) {
+        if (sprite != nullptr) {
+            _wanted->emplace_back(*sprite, LevelOfDetail(*sprite, scale));
+        }
         return;
     }
     SDL_Point textureSize{};
@@ -179,7 +200,7 @@ void SdlCanvas::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, S
 }
 
 void SdlCanvas::DrawGlyphs(const engine::GlyphRun& run) {
-    if (run.size <= 0 || run.toScreen.Determinant() == 0) {
+    if (_wanted || run.size <= 0 || run.toScreen.Determinant() == 0) {
         return;
     }
     Use(_atlas->Texture(), true);

@@ -20,6 +20,9 @@ public:
 
     /// Clears the output and has `draw` fill it. Presenting it is left to the caller.
     void DrawFrame(const std::function<void(engine::Canvas&)>& draw);
+    /// Has `draw` run without drawing, and loads the textures that it would use side by side. Worth it for a frame that
+    /// shows much that is new.
+    void Preload(const std::function<void(engine::Canvas&)>& draw);
     /// Prepares what later frames are likely to draw, while that can be done before `deadline`.
     void UseIdleTime(std::chrono::steady_clock::time_point deadline);
 
@@ -37,6 +40,7 @@ private:
         std::optional<engine::Affine> turn;
     };
 
+    void FitOutput();
     int LevelOfDetail(const engine::SpriteInfo& sprite, float scale) const;
     Lettering ChooseLettering(const engine::GlyphRun& run) const;
     void AddGlyph(char32_t character, engine::Vec2 pen, const Lettering& lettering, engine::Color color);
@@ -56,6 +60,8 @@ private:
     std::optional<GlyphAtlas> _atlas;
     Letterbox _letterbox{engine::Vec2(1)};
     SDL_Rect _clip{};
+    /// What a preloading run would draw.
+    std::optional<std::vector<SpriteTextures::Wanted>> _wanted;
 
     struct Batch {
         SDL_Texture* texture;

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
+#include <thread>
 
 namespace platform {
 
@@ -22,6 +25,8 @@ std::chrono::microseconds DecodeTime(const engine::SpriteInfo& sprite, int level
     const engine::Vec2 size = sprite.box.Size() / std::ldexp(1.F, level);
     return std::chrono::microseconds(static_cast<long>(size.x * size.y / kPixelsPerMicrosecond));
 }
+/// Decoded pictures wait for their upload, so a few decoders at a time keep their memory small.
+constexpr unsigned kMostDecoders = 8;
 
 } // namespace
 
@@ -30,25 +35,21 @@ SpriteTextures::SpriteTextures(SDL_Renderer& renderer, std::string assetDirector
 
 const SpriteTextures::Texture& SpriteTextures::Find(const engine::SpriteInfo& sprite, int level) {
     const Key key{sprite.number, level};
-    const auto [entry, isNew] = _textures.try_emplace(key);
-    Texture& texture = entry->second;
-    if (isNew) {
-        try {
-            if (const auto decoded = _decoded.find(key); decoded != _decoded.end()) {
-                texture = Upload(decoded->second.picture, sprite.name);
-                _decoded.erase(decoded);
-            } else {
-                texture = Upload(Decode(sprite.name, level), sprite.name);
-            }
-            _bytes += texture.bytes;
-        } catch (const engine::Error& error) {
-            engine::log::Error("{}", error.what());
-        }
-        Expect(sprite, level - 1);
-        Expect(sprite, level + 1);
+    if (const auto found = _textures.find(key); found != _textures.end()) {
+        found->second.lastFrame = _frame;
+        return found->second;
     }
-    texture.lastFrame = _frame;
-    return texture;
+    Texture texture;
+    try {
+        if (std::optional<Bitmap> picture = TakeDecoded(key)) {
+            texture = Upload(*picture, sprite.name);
+        } else {
+            texture = Upload(Decode(sprite.name, level), sprite.name);
+        }
+    } catch (const engine::Error& error) {
+        engine::log::Error("{}", error.what());
+    }
+    return Keep(sprite, level, std::move(texture));
 }
 
 void SpriteTextures::EndFrame(std::size_t budgetBytes) {
@@ -62,6 +63,47 @@ void SpriteTextures::EndFrame(std::size_t budgetBytes) {
         }
         _bytes -= oldest->second.bytes;
         _textures.erase(oldest);
+    }
+}
+
+void SpriteTextures::Preload(std::vector<Wanted> wanted) {
+    const auto key = [](const Wanted& sprite) { return Key(sprite.first.number, sprite.second); };
+    std::erase_if(wanted, [&](const Wanted& sprite) { return _textures.contains(key(sprite)); });
+    std::ranges::sort(wanted, {}, key);
+    const auto [last, end] = std::ranges::unique(wanted, {}, key);
+    wanted.erase(last, end);
+    // Those decoded ahead between frames only want their upload.
+    std::erase_if(wanted, [&](const Wanted& sprite) {
+        std::optional<Bitmap> picture = TakeDecoded(key(sprite));
+        if (picture) {
+            Place(sprite, *picture);
+        }
+        return picture.has_value();
+    });
+
+    // A window of decodes runs ahead of the uploads, which the renderer takes on this thread only.
+    const std::size_t decoders = std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders);
+    std::vector<std::future<std::optional<Bitmap>>> pictures;
+    const auto decodeNext = [&] {
+        if (pictures.size() < wanted.size()) {
+            pictures.push_back(std::async(std::launch::async, [this, &sprite = wanted[pictures.size()]] {
+                try {
+                    return std::optional(Decode(sprite.first.name, sprite.second));
+                } catch (const engine::Error&) {
+                    return std::optional<Bitmap>(); // Left for Find to report.
+                }
+            }));
+        }
+    };
+    for (std::size_t started = 0; started < decoders; ++started) {
+        decodeNext();
+    }
+    for (std::size_t index = 0; index < wanted.size(); ++index) {
+        const std::optional<Bitmap> picture = pictures[index].get();
+        decodeNext();
+        if (picture) {
+            Place(wanted[index], *picture);
+        }
     }
 }
 
@@ -86,6 +128,33 @@ void SpriteTextures::DecodeAhead(Clock::time_point deadline) {
             // Left for the frame that draws it to report.
         }
     }
+}
+
+std::optional<Bitmap> SpriteTextures::TakeDecoded(const Key& key) {
+    const auto decoded = _decoded.find(key);
+    if (decoded == _decoded.end()) {
+        return std::nullopt;
+    }
+    std::optional<Bitmap> picture(std::move(decoded->second.picture));
+    _decoded.erase(decoded);
+    return picture;
+}
+
+void SpriteTextures::Place(const Wanted& wanted, const Bitmap& picture) {
+    try {
+        Keep(wanted.first, wanted.second, Upload(picture, wanted.first.name));
+    } catch (const engine::Error&) {
+        // Left for Find to report.
+    }
+}
+
+SpriteTextures::Texture& SpriteTextures::Keep(const engine::SpriteInfo& sprite, int level, Texture texture) {
+    texture.lastFrame = _frame;
+    _bytes += texture.bytes;
+    Texture& kept = _textures.insert_or_assign(Key(sprite.number, level), std::move(texture)).first->second;
+    Expect(sprite, level - 1);
+    Expect(sprite, level + 1);
+    return kept;
 }
 
 void SpriteTextures::Expect(const engine::SpriteInfo& sprite, int level) {

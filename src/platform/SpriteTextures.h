@@ -7,12 +7,14 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
 /// The sprites' textures. Each level of detail is loaded when first drawn, and the longest unused go when there are
 /// too many. A sprite that grows or shrinks on screen soon wants the levels beside the one it has, so those are
-/// decoded ahead in the time between frames, and only handed to the renderer once they are drawn.
+/// decoded ahead in the time between frames, and only handed to the renderer once they are drawn or preloaded.
 class SpriteTextures {
 public:
     using Clock = std::chrono::steady_clock;
@@ -27,10 +29,15 @@ public:
 
     /// Level 0 has the sprite's full size, and each further level half of the one before.
     static constexpr int kSmallestLevel = 5;
+    /// A sprite and one of its levels.
+    using Wanted = std::pair<engine::SpriteInfo, int>;
 
     SpriteTextures(SDL_Renderer& renderer, std::string assetDirectory);
 
     const Texture& Find(const engine::SpriteInfo& sprite, int level);
+    /// Loads those that are not loaded yet: any decoded ahead at once, and the rest decoding their files side by side.
+    /// One that cannot be read is left for `Find` to report.
+    void Preload(std::vector<Wanted> wanted);
     /// Drops textures until the rest fit the budget, but none that was drawn a moment ago.
     void EndFrame(std::size_t budgetBytes);
     /// Decodes levels ahead while one more can be done before `deadline`.
@@ -48,8 +55,15 @@ private:
         long frame;
     };
 
+    /// Safe to run on any thread.
     Bitmap Decode(const std::string& name, int level) const;
     Texture Upload(const Bitmap& picture, const std::string& name) const;
+    /// The picture decoded ahead for `key`, if there is one, which it no longer keeps.
+    std::optional<Bitmap> TakeDecoded(const Key& key);
+    /// Uploads a preloaded picture and keeps it, or leaves it to `Find` when the renderer will not take it.
+    void Place(const Wanted& wanted, const Bitmap& picture);
+    /// Also expects the levels beside it, since the sprite has just been drawn at this one.
+    Texture& Keep(const engine::SpriteInfo& sprite, int level, Texture texture);
     void Expect(const engine::SpriteInfo& sprite, int level);
 
     SDL_Renderer& _renderer;

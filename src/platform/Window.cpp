@@ -90,6 +90,12 @@ void Window::Show(const std::function<void(engine::Canvas&)>& draw, const std::f
     }
 }
 
+void Window::Preload(const std::function<void(engine::Canvas&)>& draw) {
+    if (!_input.IsMinimised()) {
+        _canvas.Preload(draw);
+    }
+}
+
 void Window::SetTextEntry(bool on) {
     if (on) {
         SDL_StartTextInput();

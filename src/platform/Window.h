@@ -23,6 +23,8 @@ public:
     void Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn);
     /// Gets ahead with later frames' work until shortly before `deadline`.
     void UseIdleTime(std::chrono::steady_clock::time_point deadline) { _canvas.UseIdleTime(deadline); }
+    /// Loads side by side the textures that `draw` would use, before a frame that shows much that is new.
+    void Preload(const std::function<void(engine::Canvas&)>& draw);
 
     void SetTextEntry(bool on) override;
 
