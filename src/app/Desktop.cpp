@@ -79,11 +79,7 @@ void Desktop::RunFrame(const std::function<void()>& onDrawn) {
     const Clock::time_point now = Clock::now();
     _world->RunFrame(std::chrono::duration<double>(now - _previous).count());
     _previous = now;
-    if (_isFirstFrame) {
-        // The first frame shows most of the art at once, and its files decode side by side.
-        window.Preload([&](engine::Canvas& canvas) { _world->Draw(canvas); });
-        _isFirstFrame = false;
-    }
+    window.Preload([&](engine::Canvas& canvas) { _world->Draw(canvas); });
     window.Show([&](engine::Canvas& canvas) { _world->Draw(canvas); }, onDrawn);
 }
 

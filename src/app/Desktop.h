@@ -34,7 +34,6 @@ private:
     std::unique_ptr<engine::World> _world;
     Clock::time_point _previous;
     Clock::time_point _due;
-    bool _isFirstFrame = true;
 };
 
 } // namespace app

@@ -35,6 +35,8 @@ public:
 
     SDL_Texture* Texture() const { return _texture.get(); }
     int Side() const { return _side; }
+    /// The letters that it holds.
+    std::size_t Count() const { return _cells.size(); }
     /// Null when the letter is new and there is no room left for it. A new letter is in the texture only after
     /// `Upload`.
     const Cell* Find(const Key& key);

@@ -36,6 +36,9 @@ constexpr float kSmallLetterSize = 32;
 constexpr float kShiftsPerPixel = 3;
 constexpr float kLargestLetterSize = 192;
 
+/// New textures and letters in a frame that make the next one worth preloading, such as a screen opening.
+constexpr std::size_t kManyNew = 16;
+
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(&renderer, &info);
@@ -104,8 +107,12 @@ void SdlCanvas::FitOutput() {
 }
 
 void SdlCanvas::Preload(const std::function<void(engine::Canvas&)>& draw) {
+    if (!_isShowingNew) {
+        return;
+    }
     FitOutput();
     _wanted.emplace();
+    _isAtlasFull = false;
     draw(*this);
     std::vector<SpriteTextures::Wanted> wanted = std::move(*_wanted);
     _wanted.reset();
@@ -125,6 +132,11 @@ void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
     draw(*this);
     Flush();
     HandOver();
+    // Counted from the last frame's end, so that what preloading did counts too.
+    const auto news = static_cast<std::size_t>(_sprites.Loads() - _loadsBefore) + _atlas->Count() - _lettersBefore;
+    _isShowingNew = _atlas->Count() < _lettersBefore || news >= kManyNew;
+    _loadsBefore = _sprites.Loads();
+    _lettersBefore = _atlas->Count();
 
     const Vec2 screen = engine::kScreenSize * _letterbox.Scale();
     _sprites.EndFrame(static_cast<std::size_t>(screen.x * screen.y * kBytesPerPixel * kBudgetScreens));
@@ -200,10 +212,12 @@ void SdlCanvas::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, S
 }
 
 void SdlCanvas::DrawGlyphs(const engine::GlyphRun& run) {
-    if (_wanted || run.size <= 0 || run.toScreen.Determinant() == 0) {
+    if (run.size <= 0 || run.toScreen.Determinant() == 0 || (_wanted && _isAtlasFull)) {
         return;
     }
-    Use(_atlas->Texture(), true);
+    if (!_wanted) {
+        Use(_atlas->Texture(), true);
+    }
     const auto pen = [&](const engine::Glyph& glyph) { return _letterbox.ToSurface(run.toScreen * glyph.position); };
 
     Lettering lettering = ChooseLettering(run);
@@ -246,15 +260,26 @@ SdlCanvas::Lettering SdlCanvas::ChooseLettering(const engine::GlyphRun& run) con
     return lettering;
 }
 
-void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& lettering, Color color) {
+GlyphAtlas::Key SdlCanvas::PlaceGlyph(char32_t character, Vec2 pen, const Lettering& lettering, Affine& toOutput) {
     GlyphAtlas::Key key{character, lettering.size, lettering.outline, 0};
-    Affine toOutput = lettering.turn.value_or(Affine{});
+    toOutput = lettering.turn.value_or(Affine{});
     toOutput.origin = pen;
     if (!lettering.turn) {
         const float shifts = lettering.size < kSmallLetterSize ? kShiftsPerPixel : 1;
         const float steps = std::round(pen.x * shifts);
         toOutput.origin = {std::floor(steps / shifts), std::round(pen.y)};
         key.shift = (steps - toOutput.origin.x * shifts) / shifts;
+    }
+    return key;
+}
+
+void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& lettering, Color color) {
+    Affine toOutput;
+    const GlyphAtlas::Key key = PlaceGlyph(character, pen, lettering, toOutput);
+    if (_wanted) {
+        // Letters put in the atlas now are rasterised before the frame is drawn, and go to SDL ahead of its batches.
+        _isAtlasFull = _isAtlasFull || _atlas->Find(key) == nullptr;
+        return;
     }
 
     const GlyphAtlas::Cell* cell = _atlas->Find(key);

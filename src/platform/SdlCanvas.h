@@ -20,8 +20,8 @@ public:
 
     /// Clears the output and has `draw` fill it. Presenting it is left to the caller.
     void DrawFrame(const std::function<void(engine::Canvas&)>& draw);
-    /// Has `draw` run without drawing, and loads the textures that it would use side by side. Worth it for a frame that
-    /// shows much that is new.
+    /// Has `draw` run without drawing, loading the textures that it would use side by side and putting its letters in
+    /// the atlas. Done only for the first frame and after one that showed much that was new, where it is worth a pass.
     void Preload(const std::function<void(engine::Canvas&)>& draw);
     /// Prepares what later frames are likely to draw, while that can be done before `deadline`.
     void UseIdleTime(std::chrono::steady_clock::time_point deadline);
@@ -43,6 +43,8 @@ private:
     void FitOutput();
     int LevelOfDetail(const engine::SpriteInfo& sprite, float scale) const;
     Lettering ChooseLettering(const engine::GlyphRun& run) const;
+    GlyphAtlas::Key PlaceGlyph(char32_t character, engine::Vec2 pen, const Lettering& lettering,
+                               engine::Affine& toOutput);
     void AddGlyph(char32_t character, engine::Vec2 pen, const Lettering& lettering, engine::Color color);
     void AddTriangle(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c, SDL_Color color);
     void AddVertex(engine::Vec2 position, engine::Vec2 uv, SDL_Color color);
@@ -62,6 +64,11 @@ private:
     SDL_Rect _clip{};
     /// What a preloading run would draw.
     std::optional<std::vector<SpriteTextures::Wanted>> _wanted;
+    /// Whether preloading stopped short of a letter that did not fit, which drawing then deals with as usual.
+    bool _isAtlasFull = false;
+    bool _isShowingNew = true;
+    long _loadsBefore = 0;
+    std::size_t _lettersBefore = 0;
 
     struct Batch {
         SDL_Texture* texture;

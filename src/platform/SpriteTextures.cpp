@@ -151,6 +151,7 @@ void SpriteTextures::Place(const Wanted& wanted, const Bitmap& picture) {
 SpriteTextures::Texture& SpriteTextures::Keep(const engine::SpriteInfo& sprite, int level, Texture texture) {
     texture.lastFrame = _frame;
     _bytes += texture.bytes;
+    ++_loads;
     Texture& kept = _textures.insert_or_assign(Key(sprite.number, level), std::move(texture)).first->second;
     Expect(sprite, level - 1);
     Expect(sprite, level + 1);

@@ -38,6 +38,8 @@ public:
     /// Loads those that are not loaded yet: any decoded ahead at once, and the rest decoding their files side by side.
     /// One that cannot be read is left for `Find` to report.
     void Preload(std::vector<Wanted> wanted);
+    /// How many textures have been loaded so far.
+    long Loads() const { return _loads; }
     /// Drops textures until the rest fit the budget, but none that was drawn a moment ago.
     void EndFrame(std::size_t budgetBytes);
     /// Decodes levels ahead while one more can be done before `deadline`.
@@ -75,6 +77,7 @@ private:
     /// Levels yet to decode ahead, each with the time it may take, and those decoded but not yet drawn.
     std::deque<Expected> _expected;
     std::map<Key, Decoded> _decoded;
+    long _loads = 0;
 };
 
 } // namespace platform
