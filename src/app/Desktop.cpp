@@ -76,6 +76,9 @@ Desktop::~Desktop() = default;
 void Desktop::RunFrame(const std::function<void()>& onDrawn) {
     platform::Window& window = _hardware->window;
     window.PollEvents([&](engine::InputEvent event) { _world->Post(std::move(event)); });
+    if (window.IsClosed()) {
+        return; // The game quits without playing or drawing another frame.
+    }
     const Clock::time_point now = Clock::now();
     _world->RunFrame(std::chrono::duration<double>(now - _previous).count());
     _previous = now;

@@ -17,9 +17,10 @@ public:
     explicit Desktop(const platform::Options& options);
     ~Desktop();
 
-    /// Runs a frame and shows it. `onDrawn` comes between the drawing calls and the driver's work on them: the last
-    /// batch and any texture loaded in the frame come before it, the present (where SDL plays its queued commands to
-    /// the driver, which rasterises and flushes them) after it. It is skipped while the window is minimised.
+    /// Runs a frame and shows it, unless the window has just been closed. `onDrawn` comes between the drawing calls and
+    /// the driver's work on them: the last batch and any texture loaded in the frame come before it, the present (where
+    /// SDL plays its queued commands to the driver, which rasterises and flushes them) after it. It is skipped while
+    /// the window is minimised.
     void RunFrame(const std::function<void()>& onDrawn = [] {});
     /// Keeps the frames to 60 a second.
     void SleepUntilNextFrame();
