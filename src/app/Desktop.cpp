@@ -17,6 +17,7 @@
 #include "scene/Scene.h"
 
 #include <malloc.h>
+#include <optional>
 #include <random>
 #include <thread>
 
@@ -39,29 +40,36 @@ struct Desktop::Hardware {
     Hardware(const std::string& dataDirectory, const std::string& assetDirectory)
         : lock(dataDirectory),
           font(assetDirectory),
-          window("Wanderstaff", font, assetDirectory),
+          window(std::in_place, "Wanderstaff", font, assetDirectory),
           files(dataDirectory, assetDirectory),
           preferences(files),
           random(std::random_device{}()),
-          audio(assetDirectory) {
-        window.SetIcon(assetDirectory + "/art/icons/play.png");
+          audio(std::in_place, assetDirectory) {
+        window->SetIcon(assetDirectory + "/art/icons/play.png");
+    }
+
+    ~Hardware() {
+        // Closing the sound card waits for its mixer, and the window for its renderer, so the two go side by side.
+        std::thread closing([this] { audio.reset(); });
+        window.reset();
+        closing.join();
     }
 
     /// First, so that it governs everything after.
     SteadyAllocator allocator;
     platform::DataDirectoryLock lock;
     platform::Font font;
-    platform::Window window;
+    std::optional<platform::Window> window;
     platform::DiskFiles files;
     platform::FilePreferences preferences;
     platform::SystemCalendar calendar;
     engine::Random random;
-    platform::OpenAlAudio audio;
+    std::optional<platform::OpenAlAudio> audio;
     platform::CurlWeb web;
     platform::SystemBrowser browser;
     platform::Rumble rumble;
     platform::AnalyticsStandIn analytics;
-    engine::Device device{files, preferences, calendar, random, audio, web, font, window, browser, rumble, analytics};
+    engine::Device device{files, preferences, calendar, random, *audio, web, font, *window, browser, rumble, analytics};
 };
 
 Desktop::Desktop(const platform::Options& options)
@@ -74,7 +82,7 @@ Desktop::Desktop(const platform::Options& options)
 Desktop::~Desktop() = default;
 
 void Desktop::RunFrame(const std::function<void()>& onDrawn) {
-    platform::Window& window = _hardware->window;
+    platform::Window& window = *_hardware->window;
     window.PollEvents([&](engine::InputEvent event) { _world->Post(std::move(event)); });
     if (window.IsClosed()) {
         return; // The game quits without playing or drawing another frame.
@@ -89,12 +97,12 @@ void Desktop::RunFrame(const std::function<void()>& onDrawn) {
 void Desktop::SleepUntilNextFrame() {
     // A slightly late frame is made up for, but a stall is not followed by a burst.
     _due = std::max(_due + kFramePeriod, Clock::now() - kFramePeriod);
-    _hardware->window.UseIdleTime(_due);
+    _hardware->window->UseIdleTime(_due);
     std::this_thread::sleep_until(_due);
 }
 
 bool Desktop::IsClosed() const {
-    return _hardware->window.IsClosed();
+    return _hardware->window->IsClosed();
 }
 
 } // namespace app
