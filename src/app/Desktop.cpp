@@ -16,6 +16,7 @@
 #include "platform/Window.h"
 #include "scene/Scene.h"
 
+#include <future>
 #include <malloc.h>
 #include <optional>
 #include <random>
@@ -34,18 +35,44 @@ struct SteadyAllocator {
     SteadyAllocator() { mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock); }
 };
 
+/// Hands text entry on to the window, which opens while the scene is being built and is reached only once that is done.
+class LateKeyboard : public engine::Keyboard {
+public:
+    void SetTextEntry(bool on) override {
+        if (_window != nullptr) {
+            _window->SetTextEntry(on);
+        } else {
+            _asked = on;
+        }
+    }
+
+    void Reach(engine::Keyboard& window) {
+        _window = &window;
+        if (_asked) {
+            window.SetTextEntry(*_asked);
+        }
+    }
+
+private:
+    engine::Keyboard* _window = nullptr;
+    std::optional<bool> _asked;
+};
+
 } // namespace
 
 struct Desktop::Hardware {
-    Hardware(const std::string& dataDirectory, const std::string& assetDirectory)
-        : lock(dataDirectory),
-          font(assetDirectory),
-          window(std::in_place, "Wanderstaff", font, assetDirectory),
-          files(dataDirectory, assetDirectory),
+    Hardware(const std::string& dataDirectory, std::string assetDirectory)
+        : assets(std::move(assetDirectory)),
+          lock(dataDirectory),
+          font(assets),
+          files(dataDirectory, assets),
           preferences(files),
           random(std::random_device{}()),
-          audio(std::in_place, assetDirectory) {
-        window->SetIcon(assetDirectory + "/art/icons/play.png");
+          audio(std::in_place, assets) {}
+
+    void OpenWindow() {
+        window.emplace("Wanderstaff", font, assets);
+        window->SetIcon(assets + "/art/icons/play.png");
     }
 
     ~Hardware() {
@@ -57,9 +84,11 @@ struct Desktop::Hardware {
 
     /// First, so that it governs everything after.
     SteadyAllocator allocator;
+    std::string assets;
     platform::DataDirectoryLock lock;
     platform::Font font;
     std::optional<platform::Window> window;
+    LateKeyboard keyboard;
     platform::DiskFiles files;
     platform::FilePreferences preferences;
     platform::SystemCalendar calendar;
@@ -69,13 +98,26 @@ struct Desktop::Hardware {
     platform::SystemBrowser browser;
     platform::Rumble rumble;
     platform::AnalyticsStandIn analytics;
-    engine::Device device{files, preferences, calendar, random, *audio, web, font, *window, browser, rumble, analytics};
+    engine::Device device{files, preferences, calendar, random, *audio,   web,
+                          font,  keyboard,    browser,  rumble, analytics};
 };
 
 Desktop::Desktop(const platform::Options& options)
     : _hardware(std::make_unique<Hardware>(options.dataDirectory, platform::FindAssetDirectory())),
       _world(std::make_unique<engine::World>(_hardware->device)) {
-    scene::BuildScene(*_world, {.tables = options.tables, .feedbackUrl = options.feedbackUrl});
+    // Opening the window mostly waits for the display and loads the graphics driver, so the scene is built meanwhile.
+    std::future<void> building = std::async(std::launch::async, [&] {
+        scene::BuildScene(*_world, {.tables = options.tables, .feedbackUrl = options.feedbackUrl});
+    });
+    try {
+        _hardware->OpenWindow();
+    } catch (...) {
+        building.wait();
+        throw;
+    }
+    building.get();
+    // Only now, so that the window is asked for text entry on this thread alone.
+    _hardware->keyboard.Reach(*_hardware->window);
     _previous = _due = Clock::now();
 }
 
