@@ -139,8 +139,10 @@ void Desktop::RunFrame(const std::function<void()>& onDrawn) {
 void Desktop::SleepUntilNextFrame() {
     // A slightly late frame is made up for, but a stall is not followed by a burst.
     _due = std::max(_due + kFramePeriod, Clock::now() - kFramePeriod);
-    _hardware->window->UseIdleTime(_due);
-    std::this_thread::sleep_until(_due);
+    if (!_hardware->window->IsClosing()) {
+        _hardware->window->UseIdleTime(_due);
+        std::this_thread::sleep_until(_due);
+    }
 }
 
 bool Desktop::IsClosed() const {

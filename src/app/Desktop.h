@@ -22,7 +22,7 @@ public:
     /// SDL plays its queued commands to the driver, which rasterises and flushes them) after it. It is skipped while
     /// the window is minimised.
     void RunFrame(const std::function<void()>& onDrawn = [] {});
-    /// Keeps the frames to 60 a second.
+    /// Keeps the frames to 60 a second, but does not hold up quitting.
     void SleepUntilNextFrame();
     bool IsClosed() const;
     engine::World& GetWorld() const { return *_world; }

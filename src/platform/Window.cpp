@@ -82,6 +82,11 @@ void Window::PollEvents(const std::function<void(engine::InputEvent)>& post) {
     }
 }
 
+bool Window::IsClosing() const {
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 void Window::Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn) {
     if (!_input.IsMinimised()) {
         _canvas.DrawFrame(draw);

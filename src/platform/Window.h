@@ -18,6 +18,8 @@ public:
     void PollEvents(const std::function<void(engine::InputEvent)>& post);
     /// True once the window has been closed or the process has had SIGINT or SIGTERM.
     bool IsClosed() const { return _isClosed; }
+    /// Whether a request to close, such as a signal to end, waits for the next `PollEvents`.
+    bool IsClosing() const;
     /// Draws nothing while the window is minimised. `onDrawn` comes once every drawing call has been handed to SDL,
     /// just before the frame goes to the driver to be rasterised and shown.
     void Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn);
