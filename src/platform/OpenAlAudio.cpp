@@ -65,7 +65,8 @@ public:
         int bits = 0;
         while (isWave && _file.read(id.data(), 4).read(size.data(), 4)) {
             const std::uint32_t length = LittleEndian(size);
-            const std::streampos next = _file.tellg() + static_cast<std::streamoff>(length + length % 2);
+            const std::streampos next =
+                _file.tellg() + static_cast<std::streamoff>(length) + static_cast<std::streamoff>(length % 2);
             if (std::string_view(id.data(), 4) == "fmt ") {
                 std::array<char, 16> fields{};
                 _file.read(fields.data(), fields.size());

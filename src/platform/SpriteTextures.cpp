@@ -70,8 +70,9 @@ void SpriteTextures::Preload(std::vector<Wanted> wanted) {
     const auto key = [](const Wanted& sprite) { return Key(sprite.first.number, sprite.second); };
     std::erase_if(wanted, [&](const Wanted& sprite) { return _textures.contains(key(sprite)); });
     std::ranges::sort(wanted, {}, key);
-    const auto [last, end] = std::ranges::unique(wanted, {}, key);
-    wanted.erase(last, end);
+    wanted.erase(std::unique(wanted.begin(), wanted.end(),
+                             [&](const Wanted& left, const Wanted& right) { return key(left) == key(right); }),
+                 wanted.end());
     // Those decoded ahead between frames only want their upload.
     std::erase_if(wanted, [&](const Wanted& sprite) {
         std::optional<Bitmap> picture = TakeDecoded(key(sprite));
