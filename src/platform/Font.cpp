@@ -14,9 +14,6 @@ namespace {
 /// Measures come in whole pixels, so they are taken at the size of the font's own grid.
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kStandIn = U'?';
-/// The plain letters, figures and signs, which nearly every text is made of.
-constexpr char32_t kFirstPlain = U' ';
-constexpr char32_t kLastPlain = U'~';
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -41,18 +38,6 @@ float WidthBetweenBars(TTF_Font& face, std::initializer_list<char32_t> character
     return static_cast<float>(width) / kMeasuringSize;
 }
 
-std::unique_ptr<GlyphShape> Trace(TTF_Font& face, char32_t character) {
-    const SdlPointer<SDL_Surface> picture(TTF_RenderGlyph32_Blended(&face, character, {255, 255, 255, 255}));
-    if (!picture) {
-        return std::make_unique<GlyphShape>();
-    }
-    int left = 0;
-    int top = 0;
-    TTF_GlyphMetrics32(&face, character, &left, nullptr, nullptr, &top, nullptr);
-    const engine::Vec2 pen(std::max(-left, 0), std::max(top, TTF_FontAscent(&face)));
-    return std::make_unique<GlyphShape>(Bitmap(*picture), pen);
-}
-
 struct FontLibrary {
     FontLibrary() {
         if (TTF_Init() != 0) {
@@ -75,15 +60,7 @@ struct Font::Faces {
 };
 
 Font::Font(const std::string& assetDirectory)
-    : _faces(std::make_unique<Faces>(assetDirectory + "/fonts/Quicksand-Bold.ttf")),
-      // Each face is used by one thread at a time, which the font library allows.
-      _plainShapes(std::async(std::launch::async, [&tracing = *_faces->tracing] {
-          Shapes shapes;
-          for (char32_t character = kFirstPlain; character <= kLastPlain; ++character) {
-              shapes[character] = Trace(tracing, character);
-          }
-          return shapes;
-      })) {}
+    : _faces(std::make_unique<Faces>(assetDirectory + "/fonts/Quicksand-Bold.ttf")) {}
 
 Font::~Font() = default;
 
@@ -111,13 +88,22 @@ float Font::Kerning(char32_t left, char32_t right) const {
 }
 
 const GlyphShape& Font::Shape(char32_t character) {
-    if (_plainShapes.valid()) {
-        _shapes.merge(_plainShapes.get());
-    }
     character = OrStandIn(character);
     std::unique_ptr<GlyphShape>& shape = _shapes[character];
-    if (!shape) {
-        shape = Trace(*_faces->tracing, character);
+    if (shape) {
+        return *shape;
+    }
+
+    TTF_Font* face = _faces->tracing.get();
+    const SdlPointer<SDL_Surface> picture(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
+    if (picture) {
+        int left = 0;
+        int top = 0;
+        TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+        const engine::Vec2 pen(std::max(-left, 0), std::max(top, TTF_FontAscent(face)));
+        shape = std::make_unique<GlyphShape>(Bitmap(*picture), pen);
+    } else {
+        shape = std::make_unique<GlyphShape>();
     }
     return *shape;
 }
