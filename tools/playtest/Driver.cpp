@@ -79,6 +79,9 @@ Driver::Driver(const LaunchOptions& options) {
     GetStandIns().files.failsWrites = options.failsWrites;
     GetStandIns().files.onWritten = options.onWritten;
     _world = std::make_unique<World>(_hardware->device);
+    if (options.finishesFramesLater) {
+        _world->FinishFramesLater();
+    }
     if (options.buildScene) {
         _world->Build([&] { options.buildScene(*_world); });
         Step();
@@ -101,6 +104,9 @@ void Driver::Step(long frames) {
     for (long frame = 0; frame < frames; ++frame) {
         GetStandIns().calendar.CountFrame();
         world.RunFrame(1.0 / kFramesPerSecond);
+        if (world.FinishesFramesLater()) {
+            world.FinishFrame();
+        }
     }
 }
 

@@ -88,5 +88,42 @@ TEST_F(SaveStoreTest, AFailedSaveIsMadeGoodAtQuit) {
     EXPECT_EQ(OnDisk(), 1);
 }
 
+/// As in the real window, where saves wait until the frame is drawn.
+class DeferredSaveStoreTest : public SaveStoreTest {
+protected:
+    void SetUp() override {
+        options.finishesFramesLater = true;
+        SaveStoreTest::SetUp();
+    }
+};
+
+TEST_F(DeferredSaveStoreTest, SavesReachTheirFilesInTheirOrderOnceTheFrameIsDone) {
+    Save(1);
+    Step();
+    // At each write: the floor on disk, and whether the name is there yet.
+    std::vector<std::pair<int, bool>> writes;
+    StandIns().files.onWritten = [&] { writes.emplace_back(OnDisk(), HasSave("personal-information.json")); };
+    RemoveSave("personal-information.json");
+
+    Save(2);
+    Store().SaveDataJsonFileByType(PersonalInformation{"Ann"}, TypeJsonData::PersonalInformation);
+    Save(3);
+    EXPECT_EQ(OnDisk(), 1);
+    EXPECT_EQ(Load(), 3);
+    Step();
+    EXPECT_THAT(writes, testing::ElementsAre(std::pair(2, false), std::pair(2, true), std::pair(3, true)));
+
+    SetWritesFail(true);
+    Save(4);
+    Step();
+    EXPECT_TRUE(Logged("Unable to save data due to: ", log::Level::Error));
+    EXPECT_TRUE(Logged("Could not save file!", log::Level::Error));
+    EXPECT_EQ(Load(), 4);
+    SetWritesFail(false);
+    Save(5);
+    Quit();
+    EXPECT_EQ(OnDisk(), 5);
+}
+
 } // namespace
 } // namespace game

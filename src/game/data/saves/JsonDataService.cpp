@@ -3,17 +3,35 @@
 #include "engine/device/Files.h"
 #include "game/data/DataError.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace game {
 
 bool JsonDataService::SaveData(std::string_view relativePath, const Encoder& encode) {
     const std::string path = FullPath(relativePath);
+    std::string text;
     try {
-        const auto [entry, isNew] = _unwritten.insert_or_assign(path, encode());
+        text = encode();
         // Looking for the file serves only the log line.
         if (log::IsOn(log::Level::Info)) {
-            log::Info("{}", !isNew || _files.Exists(path) ? "Data exists. Deleting old file and writing a new one"
-                                                          : "Creating file for the first time!");
+            log::Info("{}", Exists(path) ? "Data exists. Deleting old file and writing a new one"
+                                         : "Creating file for the first time!");
         }
+    } catch (const std::exception& error) {
+        log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
+        return false;
+    }
+    if (_defers && !_isHeld) {
+        _deferred.emplace_back(path, std::move(text));
+        return true;
+    }
+    return Write(path, std::move(text));
+}
+
+bool JsonDataService::Write(const std::string& path, std::string text) {
+    try {
+        const auto entry = _unwritten.insert_or_assign(path, std::move(text)).first;
         if (!_isHeld) {
             _files.Write(path, entry->second);
             _unwritten.erase(entry);
@@ -22,8 +40,16 @@ bool JsonDataService::SaveData(std::string_view relativePath, const Encoder& enc
         log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
         return false;
     }
-    Retry();
+    RetryFailed();
     return true;
+}
+
+int JsonDataService::Flush() {
+    int failures = 0;
+    for (auto& [path, text] : std::exchange(_deferred, {})) {
+        failures += Write(path, std::move(text)) ? 0 : 1;
+    }
+    return failures;
 }
 
 void JsonDataService::LoadData(std::string_view relativePath, const Decoder& decode) const {
@@ -33,8 +59,8 @@ void JsonDataService::LoadData(std::string_view relativePath, const Decoder& dec
         throw Error(path + " does not exist!");
     }
     try {
-        const auto unwritten = _unwritten.find(path);
-        decode(unwritten != _unwritten.end() ? unwritten->second : _files.Read(path));
+        const std::string* unwritten = Unwritten(path);
+        decode(unwritten != nullptr ? *unwritten : _files.Read(path));
     } catch (const std::exception& error) {
         log::Error("Failed to load data due to: {} {}", error.what(), Origin(error));
         throw DataError(relativePath.substr(1), error);
@@ -51,6 +77,9 @@ bool JsonDataService::CheckExistFile(std::string_view relativePath) const {
 }
 
 void JsonDataService::Release() {
+    for (auto& [path, text] : std::exchange(_deferred, {})) {
+        _unwritten.insert_or_assign(path, std::move(text));
+    }
     for (const auto& [path, text] : _unwritten) {
         _files.Write(path, text);
     }
@@ -59,6 +88,14 @@ void JsonDataService::Release() {
 }
 
 void JsonDataService::Retry() {
+    if (_isHeld) {
+        return;
+    }
+    Flush();
+    RetryFailed();
+}
+
+void JsonDataService::RetryFailed() {
     if (_isHeld) {
         return;
     }
@@ -79,7 +116,17 @@ std::string JsonDataService::FullPath(std::string_view relativePath) const {
 }
 
 bool JsonDataService::Exists(const std::string& path) const {
-    return _unwritten.contains(path) || _files.Exists(path);
+    return Unwritten(path) != nullptr || _files.Exists(path);
+}
+
+const std::string* JsonDataService::Unwritten(const std::string& path) const {
+    const auto deferred =
+        std::find_if(_deferred.rbegin(), _deferred.rend(), [&](const auto& save) { return save.first == path; });
+    if (deferred != _deferred.rend()) {
+        return &deferred->second;
+    }
+    const auto unwritten = _unwritten.find(path);
+    return unwritten != _unwritten.end() ? &unwritten->second : nullptr;
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Files;
@@ -26,8 +27,8 @@ public:
     virtual bool CheckExistFile(std::string_view relativePath) const = 0;
 };
 
-/// Keeps each record in a plain JSON file. A record that has not reached its file, because saves are held back or the
-/// write failed, waits in memory and counts as the file's content.
+/// Keeps each record in a plain JSON file. A record that has not reached its file, because saves are held back,
+/// deferred or the write failed, waits in memory and counts as the file's content.
 class JsonDataService : public IDataService {
 public:
     explicit JsonDataService(engine::Files& files) : _files(files) {}
@@ -40,17 +41,31 @@ public:
     void Hold() { _isHeld = true; }
     /// Writes what was held back. A failure is an error, and saves then stay held.
     void Release();
-    /// Tries the failed writes once more.
+    /// Tries the deferred and the failed writes once more.
     void Retry();
+    /// While on, a save waits for `Flush`, so that a frame does not wait for the disk.
+    void Defer(bool on) { _defers = on; }
+    /// Writes the deferred saves in the order they were made, as each would have been written at once, and answers
+    /// how many failed. A failed save waits in memory as after any failure.
+    int Flush();
 
 private:
     std::string FullPath(std::string_view relativePath) const;
     bool Exists(const std::string& path) const;
+    /// The record saved last for a path, if it is not in its file yet.
+    const std::string* Unwritten(const std::string& path) const;
+    /// False after a failure, which is logged.
+    bool Write(const std::string& path, std::string text);
+    void RetryFailed();
 
     engine::Files& _files;
     /// Text by full path.
     std::map<std::string, std::string> _unwritten;
+    /// By path and text, in the order they were saved. Each goes to its file by itself, since files written together
+    /// must reach the disk in the order that a crash could find them.
+    std::vector<std::pair<std::string, std::string>> _deferred;
     bool _isHeld = false;
+    bool _defers = false;
 };
 
 } // namespace game

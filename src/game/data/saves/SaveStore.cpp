@@ -62,9 +62,21 @@ void SaveStore::Blame(TypeJsonData type, const std::function<void()>& apply) {
 
 void SaveStore::OnAttach() {
     _jsonDataService = std::make_unique<JsonDataService>(GetDevice().files);
+    // Where the frame loop finishes each frame once it is drawn, the saves wait until then.
+    if (GetWorld().FinishesFramesLater()) {
+        _jsonDataService->Defer(true);
+    }
+}
+
+void SaveStore::OnFrameFinished() {
+    for (int failed = _jsonDataService->Flush(); failed > 0; --failed) {
+        log::Error("Could not save file!");
+    }
 }
 
 void SaveStore::OnQuit() {
+    // No frame follows, so what the other quit calls save is written at once.
+    _jsonDataService->Defer(false);
     _jsonDataService->Retry();
 }
 

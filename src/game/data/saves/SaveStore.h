@@ -70,6 +70,8 @@ public:
 protected:
     void OnAttach() override;
     void OnQuit() override;
+    /// Writes the saves of the frame, so that it is not held up by the disk.
+    void OnFrameFinished() override;
 
     /// From here on saves stay in memory, where loads still see them.
     void HoldSaves() { _jsonDataService->Hold(); }
