@@ -36,8 +36,9 @@ constexpr float kSmallLetterSize = 32;
 constexpr float kShiftsPerPixel = 3;
 constexpr float kLargestLetterSize = 192;
 
-/// New textures and letters in a frame that make the next one worth preloading, such as a screen opening.
-constexpr std::size_t kManyNew = 16;
+/// New textures in a frame that make the next one worth preloading, such as a screen opening. Letters are not
+/// counted: they cost the same whichever pass puts them in the atlas, and text that grows makes new ones every frame.
+constexpr long kManyNew = 4;
 
 bool IsSoftware(SDL_Renderer& renderer) {
     SDL_RendererInfo info{};
@@ -133,10 +134,8 @@ void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
     Flush();
     HandOver();
     // Counted from the last frame's end, so that what preloading did counts too.
-    const auto news = static_cast<std::size_t>(_sprites.Loads() - _loadsBefore) + _atlas->Count() - _lettersBefore;
-    _isShowingNew = _atlas->Count() < _lettersBefore || news >= kManyNew;
+    _isShowingNew = _sprites.Loads() - _loadsBefore >= kManyNew;
     _loadsBefore = _sprites.Loads();
-    _lettersBefore = _atlas->Count();
 
     const Vec2 screen = engine::kScreenSize * _letterbox.Scale();
     _sprites.EndFrame(static_cast<std::size_t>(screen.x * screen.y * kBytesPerPixel * kBudgetScreens));

@@ -68,7 +68,6 @@ private:
     bool _isAtlasFull = false;
     bool _isShowingNew = true;
     long _loadsBefore = 0;
-    std::size_t _lettersBefore = 0;
 
     struct Batch {
         SDL_Texture* texture;
