@@ -23,6 +23,8 @@ constexpr SDL_Color kBarColor{0x3A, 0x1F, 0x16, 0xFF};
 
 /// Textures are kept up to this many times the memory of the screen itself.
 constexpr float kBudgetScreens = 12;
+/// And levels decoded ahead, up to this many, while they wait to be drawn.
+constexpr float kDecodedAheadScreens = 1;
 constexpr float kBytesPerPixel = 4;
 
 /// Filtering reads two texels across, so a level with up to two to the pixel is the sharpest that does not alias.
@@ -137,12 +139,16 @@ void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
     _isShowingNew = _sprites.Loads() - _loadsBefore >= kManyNew;
     _loadsBefore = _sprites.Loads();
 
-    const Vec2 screen = engine::kScreenSize * _letterbox.Scale();
-    _sprites.EndFrame(static_cast<std::size_t>(screen.x * screen.y * kBytesPerPixel * kBudgetScreens));
+    _sprites.EndFrame(ScreensOfMemory(kBudgetScreens));
 }
 
 void SdlCanvas::UseIdleTime(std::chrono::steady_clock::time_point deadline) {
-    _sprites.DecodeAhead(deadline);
+    _sprites.DecodeAhead(deadline, ScreensOfMemory(kDecodedAheadScreens));
+}
+
+std::size_t SdlCanvas::ScreensOfMemory(float screens) const {
+    const Vec2 screen = engine::kScreenSize * _letterbox.Scale();
+    return static_cast<std::size_t>(screen.x * screen.y * kBytesPerPixel * screens);
 }
 
 void SdlCanvas::SetClip(const Rect& clip) {

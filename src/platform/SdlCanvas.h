@@ -41,6 +41,8 @@ private:
     };
 
     void FitOutput();
+    /// The bytes of so many screens' worth of pixels.
+    std::size_t ScreensOfMemory(float screens) const;
     int LevelOfDetail(const engine::SpriteInfo& sprite, float scale) const;
     Lettering ChooseLettering(const engine::GlyphRun& run) const;
     GlyphAtlas::Key PlaceGlyph(char32_t character, engine::Vec2 pen, const Lettering& lettering,

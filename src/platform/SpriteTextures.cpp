@@ -21,6 +21,10 @@ constexpr float kPixelsPerMicrosecond = 25;
 /// Larger pictures are left to the frame that draws them.
 constexpr auto kLongestDecode = std::chrono::milliseconds(8);
 
+std::size_t BytesOf(const Bitmap& picture) {
+    return static_cast<std::size_t>(picture.Surface()->pitch * picture.Surface()->h);
+}
+
 std::chrono::microseconds DecodeTime(const engine::SpriteInfo& sprite, int level) {
     const engine::Vec2 size = sprite.box.Size() / std::ldexp(1.F, level);
     return std::chrono::microseconds(static_cast<long>(size.x * size.y / kPixelsPerMicrosecond));
@@ -54,7 +58,11 @@ const SpriteTextures::Texture& SpriteTextures::Find(const engine::SpriteInfo& sp
 
 void SpriteTextures::EndFrame(std::size_t budgetBytes) {
     ++_frame;
-    std::erase_if(_decoded, [&](const auto& entry) { return _frame - entry.second.frame > kDecodedFrames; });
+    std::erase_if(_decoded, [&](const auto& entry) {
+        const bool isStale = _frame - entry.second.frame > kDecodedFrames;
+        _decodedBytes -= isStale ? BytesOf(entry.second.picture) : 0;
+        return isStale;
+    });
     while (_bytes > budgetBytes) {
         const auto oldest =
             std::ranges::min_element(_textures, {}, [](const auto& entry) { return entry.second.lastFrame; });
@@ -108,8 +116,8 @@ void SpriteTextures::Preload(std::vector<Wanted> wanted) {
     }
 }
 
-void SpriteTextures::DecodeAhead(Clock::time_point deadline) {
-    while (!_expected.empty()) {
+void SpriteTextures::DecodeAhead(Clock::time_point deadline, std::size_t budgetBytes) {
+    while (!_expected.empty() && _decodedBytes < budgetBytes) {
         const Expected& next = _expected.front();
         if (next.time > kLongestDecode) {
             _expected.pop_front();
@@ -124,7 +132,9 @@ void SpriteTextures::DecodeAhead(Clock::time_point deadline) {
             continue;
         }
         try {
-            _decoded.emplace(expected.key, Decoded{Decode(expected.name, expected.key.second), _frame});
+            Bitmap picture = Decode(expected.name, expected.key.second);
+            _decodedBytes += BytesOf(picture);
+            _decoded.emplace(expected.key, Decoded{std::move(picture), _frame});
         } catch (const engine::Error&) {
             // Left for the frame that draws it to report.
         }
@@ -137,6 +147,7 @@ std::optional<Bitmap> SpriteTextures::TakeDecoded(const Key& key) {
         return std::nullopt;
     }
     std::optional<Bitmap> picture(std::move(decoded->second.picture));
+    _decodedBytes -= BytesOf(*picture);
     _decoded.erase(decoded);
     return picture;
 }

@@ -42,8 +42,9 @@ public:
     long Loads() const { return _loads; }
     /// Drops textures until the rest fit the budget, but none that was drawn a moment ago.
     void EndFrame(std::size_t budgetBytes);
-    /// Decodes levels ahead while one more can be done before `deadline`.
-    void DecodeAhead(Clock::time_point deadline);
+    /// Decodes levels ahead while one more can be done before `deadline` and those waiting to be drawn hold less than
+    /// `budgetBytes`.
+    void DecodeAhead(Clock::time_point deadline, std::size_t budgetBytes);
 
 private:
     using Key = std::pair<int, int>;
@@ -77,6 +78,7 @@ private:
     /// Levels yet to decode ahead, each with the time it may take, and those decoded but not yet drawn.
     std::deque<Expected> _expected;
     std::map<Key, Decoded> _decoded;
+    std::size_t _decodedBytes = 0;
     long _loads = 0;
 };
 

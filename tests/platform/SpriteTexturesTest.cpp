@@ -21,17 +21,23 @@ Bitmap Plain(int side, Bitmap::Pixel colour) {
 TEST(SpriteTextures, DrawsTheLevelBesideANewOneFromWhatWasDecodedBetweenFrames) {
     TempDirectory folder;
     std::filesystem::create_directory(folder.Path() + "/art");
-    Plain(4, {0, 0, 255, 255}).Save(folder.Path() + "/art/dot.png");
-    Plain(2, {255, 0, 0, 255}).Save(folder.Path() + "/art/dot.half.png");
-    const engine::SpriteInfo sprite{.name = "dot", .box = {{0, 0}, {4, 4}}};
+    for (const char* name : {"dot", "spot"}) {
+        Plain(4, {0, 0, 255, 255}).Save(folder.Path() + "/art/" + name + ".png");
+        Plain(2, {255, 0, 0, 255}).Save(folder.Path() + "/art/" + name + ".half.png");
+    }
+    const engine::SpriteInfo sprite{.name = "dot", .number = 0, .box = {{0, 0}, {4, 4}}};
+    const engine::SpriteInfo other{.name = "spot", .number = 1, .box = {{0, 0}, {4, 4}}};
     const Bitmap target(2, 2);
     const SdlPointer<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(target.Surface()), "No renderer");
     SpriteTextures textures(*renderer, folder.Path());
 
     ASSERT_TRUE(textures.Find(sprite, 0).handle);
+    ASSERT_TRUE(textures.Find(other, 0).handle);
     textures.EndFrame(1 << 20);
-    textures.DecodeAhead(SpriteTextures::Clock::now() + std::chrono::seconds(1));
+    // The first decode fills this budget, so the other sprite's level waits for its frame.
+    textures.DecodeAhead(SpriteTextures::Clock::now() + std::chrono::seconds(1), 1);
     std::filesystem::remove_all(folder.Path() + "/art");
+    EXPECT_FALSE(textures.Find(other, 1).handle);
 
     const SpriteTextures::Texture& half = textures.Find(sprite, 1);
     ASSERT_TRUE(half.handle);
