@@ -3,16 +3,22 @@
 #include "platform/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
-void Play(const platform::Options& options) {
+[[noreturn]] void Play(const platform::Options& options) {
     app::Desktop desktop(options);
     while (!desktop.IsClosed()) {
         desktop.RunFrame();
         desktop.SleepUntilNextFrame();
     }
     desktop.GetWorld().Quit();
+    // The quit calls have saved everything. Freeing the scene piece by piece, closing the devices and unloading the
+    // graphics driver would keep the player waiting for what the system does at once when the process ends.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 } // namespace
@@ -32,7 +38,6 @@ int main(int argc, char** argv) {
         }
         engine::log::SetLevel(options.logLevel);
         Play(options);
-        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "wanderstaff: {}\n", error.what());
         return EXIT_FAILURE;
