@@ -119,9 +119,11 @@ protected:
         return actions;
     }
 
-    /// Plays the same again without a kill, to learn what the action after the finished ones does.
+    /// Plays the same again without a kill, to learn what the action after the finished ones does. Each save reaches
+    /// its file as it is made, so every state that the files can pass through is noted with what the game showed.
     Course Replay(const Occasion& occasion, int finished) {
         struct Done {};
+        options.finishesFramesLater = false;
         Course course;
         std::optional<Ledger> ledger;
         int actions = 0;
@@ -147,6 +149,7 @@ protected:
             options.onWritten = {};
             Kill();
         }
+        options.finishesFramesLater = true;
         return course;
     }
 };
