@@ -114,12 +114,20 @@ void SdlCanvas::Preload(const std::function<void(engine::Canvas&)>& draw) {
         return;
     }
     FitOutput();
-    _wanted.emplace();
+    _isPreloading = true;
     _isAtlasFull = false;
-    draw(*this);
-    std::vector<SpriteTextures::Wanted> wanted = std::move(*_wanted);
-    _wanted.reset();
-    _sprites.Preload(std::move(wanted));
+    _sprites.BeginPreload();
+    const auto end = [&] {
+        _isPreloading = false;
+        _sprites.EndPreload();
+    };
+    try {
+        draw(*this);
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
 }
 
 void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
@@ -152,7 +160,7 @@ std::size_t SdlCanvas::ScreensOfMemory(float screens) const {
 }
 
 void SdlCanvas::SetClip(const Rect& clip) {
-    if (_wanted) {
+    if (_isPreloading) {
         return;
     }
     const Rect shown = clip.Intersection(kWholeScreen);
@@ -172,9 +180,9 @@ void SdlCanvas::DrawTriangles(const engine::SpriteInfo* sprite, std::span<const 
     if (tint.a == SDL_ALPHA_TRANSPARENT) {
         return;
     }
-    if (_wanted) {
+    if (_isPreloading) {
         if (sprite != nullptr) {
-            _wanted->emplace_back(*sprite, LevelOfDetail(*sprite, scale));
+            _sprites.Want(*sprite, LevelOfDetail(*sprite, scale));
         }
         return;
     }
@@ -217,10 +225,10 @@ void SdlCanvas::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, S
 }
 
 void SdlCanvas::DrawGlyphs(const engine::GlyphRun& run) {
-    if (run.size <= 0 || run.toScreen.Determinant() == 0 || (_wanted && _isAtlasFull)) {
+    if (run.size <= 0 || run.toScreen.Determinant() == 0 || (_isPreloading && _isAtlasFull)) {
         return;
     }
-    if (!_wanted) {
+    if (!_isPreloading) {
         Use(_atlas->Texture(), true);
     }
     const auto pen = [&](const engine::Glyph& glyph) { return _letterbox.ToSurface(run.toScreen * glyph.position); };
@@ -281,7 +289,7 @@ GlyphAtlas::Key SdlCanvas::PlaceGlyph(char32_t character, Vec2 pen, const Letter
 void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& lettering, Color color) {
     Affine toOutput;
     const GlyphAtlas::Key key = PlaceGlyph(character, pen, lettering, toOutput);
-    if (_wanted) {
+    if (_isPreloading) {
         // Letters put in the atlas now are rasterised before the frame is drawn, and go to SDL ahead of its batches.
         _isAtlasFull = _isAtlasFull || _atlas->Find(key) == nullptr;
         return;

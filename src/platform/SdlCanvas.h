@@ -65,7 +65,8 @@ private:
     Letterbox _letterbox{engine::Vec2(1)};
     SDL_Rect _clip{};
     /// What a preloading run would draw.
-    std::optional<std::vector<SpriteTextures::Wanted>> _wanted;
+    /// While the next frame is drawn ahead to learn what it will need.
+    bool _isPreloading = false;
     /// Whether preloading stopped short of a letter that did not fit, which drawing then deals with as usual.
     bool _isAtlasFull = false;
     bool _isShowingNew = true;

@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
+#include <utility>
 
 namespace platform {
 
@@ -74,46 +78,131 @@ void SpriteTextures::EndFrame(std::size_t budgetBytes) {
     }
 }
 
-void SpriteTextures::Preload(std::vector<Wanted> wanted) {
-    const auto key = [](const Wanted& sprite) { return Key(sprite.first.number, sprite.second); };
-    std::erase_if(wanted, [&](const Wanted& sprite) { return _textures.contains(key(sprite)); });
-    std::ranges::sort(wanted, {}, key);
-    wanted.erase(std::unique(wanted.begin(), wanted.end(),
-                             [&](const Wanted& left, const Wanted& right) { return key(left) == key(right); }),
-                 wanted.end());
-    // Those decoded ahead between frames only want their upload.
-    std::erase_if(wanted, [&](const Wanted& sprite) {
-        std::optional<Bitmap> picture = TakeDecoded(key(sprite));
-        if (picture) {
-            Place(sprite, *picture);
+/// Threads that decode the wanted pictures in the order they are asked for, and hand them back as they are done.
+class SpriteTextures::Decoders {
+public:
+    explicit Decoders(const SpriteTextures& textures) : _textures(textures) {
+        _threads.resize(std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders));
+        for (std::jthread& thread : _threads) {
+            thread = std::jthread([this] {
+                Decode();
+                // SDL keeps an error message for each thread that failed to read a file.
+                SDL_TLSCleanup();
+            });
         }
-        return picture.has_value();
-    });
+    }
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+    ~Decoders() {
+        {
+            const std::lock_guard guard(_lock);
+            _isClosed = true;
+            _isAbandoned = true;
+        }
+        _wanted.notify_all();
+        _room.notify_all();
+    }
 
-    // A window of decodes runs ahead of the uploads, which the renderer takes on this thread only.
-    const std::size_t decoders = std::clamp(std::thread::hardware_concurrency(), 1U, kMostDecoders);
-    std::vector<std::future<std::optional<Bitmap>>> pictures;
-    const auto decodeNext = [&] {
-        if (pictures.size() < wanted.size()) {
-            pictures.push_back(std::async(std::launch::async, [this, &sprite = wanted[pictures.size()]] {
-                try {
-                    return std::optional(Decode(sprite.first.name, sprite.second));
-                } catch (const engine::Error&) {
-                    return std::optional<Bitmap>(); // Left for Find to report.
-                }
-            }));
+    /// False when it was asked for already.
+    bool Add(const Wanted& sprite) {
+        if (!_asked.insert(Key(sprite.first.number, sprite.second)).second) {
+            return false;
         }
-    };
-    for (std::size_t started = 0; started < decoders; ++started) {
-        decodeNext();
+        {
+            const std::lock_guard guard(_lock);
+            _queue.push_back(sprite);
+        }
+        _wanted.notify_one();
+        return true;
     }
-    for (std::size_t index = 0; index < wanted.size(); ++index) {
-        const std::optional<Bitmap> picture = pictures[index].get();
-        decodeNext();
+
+    /// Hands each picture to `place` on the calling thread, as it is done. Nothing more may be added.
+    void Finish(const std::function<void(const Wanted&, std::optional<Bitmap>&)>& place) {
+        {
+            const std::lock_guard guard(_lock);
+            _isClosed = true;
+        }
+        _wanted.notify_all();
+        for (std::size_t placed = 0; placed < _asked.size();) {
+            std::unique_lock guard(_lock);
+            _ready.wait(guard, [&] { return !_done.empty(); });
+            auto done = std::exchange(_done, {});
+            guard.unlock();
+            _room.notify_all();
+            for (auto& [sprite, picture] : done) {
+                place(sprite, picture);
+                ++placed;
+            }
+        }
+    }
+
+private:
+    void Decode() {
+        while (true) {
+            std::unique_lock guard(_lock);
+            _wanted.wait(guard, [&] { return !_queue.empty() || _isClosed; });
+            if (_queue.empty() || _isAbandoned) {
+                return;
+            }
+            const Wanted sprite = _queue.front();
+            _queue.pop_front();
+            guard.unlock();
+
+            std::optional<Bitmap> picture;
+            try {
+                picture = _textures.Decode(sprite.first.name, sprite.second);
+            } catch (const engine::Error&) {
+                // Left for Find to report.
+            }
+            guard.lock();
+            // Decoded pictures wait for their upload, so a few at a time keep their memory small.
+            _room.wait(guard, [&] { return _done.size() < kMostDecoders || _isAbandoned; });
+            _done.emplace_back(sprite, std::move(picture));
+            _ready.notify_one();
+        }
+    }
+
+    const SpriteTextures& _textures;
+    std::mutex _lock;
+    std::condition_variable _wanted;
+    std::condition_variable _ready;
+    std::condition_variable _room;
+    std::deque<Wanted> _queue;
+    std::vector<std::pair<Wanted, std::optional<Bitmap>>> _done;
+    /// Only on the thread that adds.
+    std::set<Key> _asked;
+    bool _isClosed = false;
+    bool _isAbandoned = false;
+    /// Last, so that the threads end before what they use.
+    std::vector<std::jthread> _threads;
+};
+
+SpriteTextures::~SpriteTextures() = default;
+
+void SpriteTextures::BeginPreload() {
+    _decoders = std::make_unique<Decoders>(*this);
+}
+
+void SpriteTextures::Want(const engine::SpriteInfo& sprite, int level) {
+    const Key key{sprite.number, level};
+    if (_textures.contains(key)) {
+        return;
+    }
+    // Those decoded ahead between frames only want their upload.
+    if (std::optional<Bitmap> picture = TakeDecoded(key)) {
+        Place({sprite, level}, *picture);
+        return;
+    }
+    _decoders->Add({sprite, level});
+}
+
+void SpriteTextures::EndPreload() {
+    std::unique_ptr<Decoders> decoders = std::move(_decoders);
+    decoders->Finish([&](const Wanted& wanted, std::optional<Bitmap>& picture) {
         if (picture) {
-            Place(wanted[index], *picture);
+            Place(wanted, *picture);
         }
-    }
+    });
 }
 
 void SpriteTextures::DecodeAhead(Clock::time_point deadline, std::size_t budgetBytes) {

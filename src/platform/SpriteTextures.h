@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,11 +34,15 @@ public:
     using Wanted = std::pair<engine::SpriteInfo, int>;
 
     SpriteTextures(SDL_Renderer& renderer, std::string assetDirectory);
+    ~SpriteTextures();
 
     const Texture& Find(const engine::SpriteInfo& sprite, int level);
-    /// Loads those that are not loaded yet: any decoded ahead at once, and the rest decoding their files side by side.
-    /// One that cannot be read is left for `Find` to report.
-    void Preload(std::vector<Wanted> wanted);
+    /// Until `EndPreload`, each texture that `Want` names and that is not loaded yet starts decoding at once, beside
+    /// the others. One that cannot be read is left for `Find` to report.
+    void BeginPreload();
+    void Want(const engine::SpriteInfo& sprite, int level);
+    /// Uploads what was wanted, each picture as soon as it is decoded.
+    void EndPreload();
     /// How many textures have been loaded so far.
     long Loads() const { return _loads; }
     /// Drops textures until the rest fit the budget, but none that was drawn a moment ago.
@@ -48,6 +53,7 @@ public:
 
 private:
     using Key = std::pair<int, int>;
+    class Decoders;
     struct Expected {
         Key key;
         std::string name;
@@ -79,6 +85,7 @@ private:
     std::deque<Expected> _expected;
     std::map<Key, Decoded> _decoded;
     std::size_t _decodedBytes = 0;
+    std::unique_ptr<Decoders> _decoders;
     long _loads = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -47,6 +48,35 @@ TEST(SpriteTextures, DrawsTheLevelBesideANewOneFromWhatWasDecodedBetweenFrames) 
     SDL_RenderFlush(renderer.get());
     EXPECT_EQ(target.At(1, 1).b, 255);
     EXPECT_EQ(target.At(1, 1).r, 0);
+}
+
+TEST(SpriteTextures, APreloadUploadsWhatItWasAskedForOnceAndLeavesAMissingFileToTheFrame) {
+    TempDirectory folder;
+    std::filesystem::create_directory(folder.Path() + "/art");
+    std::vector<engine::SpriteInfo> sprites;
+    for (int number = 0; number < 12; ++number) {
+        const std::string name = "dot" + std::to_string(number);
+        Plain(4, {0, 0, 255, 255}).Save(folder.Path() + "/art/" + name + ".png");
+        sprites.push_back({.name = name, .number = number, .box = {{0, 0}, {4, 4}}});
+    }
+    sprites.push_back({.name = "missing", .number = 12, .box = {{0, 0}, {4, 4}}});
+    const Bitmap target(2, 2);
+    const SdlPointer<SDL_Renderer> renderer = Own(SDL_CreateSoftwareRenderer(target.Surface()), "No renderer");
+    SpriteTextures textures(*renderer, folder.Path());
+
+    textures.BeginPreload();
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const engine::SpriteInfo& sprite : sprites) {
+            textures.Want(sprite, 0);
+        }
+    }
+    textures.EndPreload();
+    EXPECT_EQ(textures.Loads(), 12);
+    std::filesystem::remove_all(folder.Path() + "/art");
+    for (const engine::SpriteInfo& sprite : sprites) {
+        EXPECT_EQ(static_cast<bool>(textures.Find(sprite, 0).handle), sprite.name != "missing") << sprite.name;
+    }
+    EXPECT_EQ(textures.Loads(), 13);
 }
 
 } // namespace
