@@ -5,6 +5,9 @@
 
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <atomic>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -14,6 +17,8 @@ namespace {
 /// Measures come in whole pixels, so they are taken at the size of the font's own grid.
 constexpr int kMeasuringSize = 1000;
 constexpr char32_t kStandIn = U'?';
+/// A thread of its own is worth starting for this many letters to trace.
+constexpr std::size_t kLettersPerTracer = 4;
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
@@ -90,22 +95,55 @@ float Font::Kerning(char32_t left, char32_t right) const {
 const GlyphShape& Font::Shape(char32_t character) {
     character = OrStandIn(character);
     std::unique_ptr<GlyphShape>& shape = _shapes[character];
-    if (shape) {
-        return *shape;
-    }
-
-    TTF_Font* face = _faces->tracing.get();
-    const SdlPointer<SDL_Surface> picture(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
-    if (picture) {
-        int left = 0;
-        int top = 0;
-        TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
-        const engine::Vec2 pen(std::max(-left, 0), std::max(top, TTF_FontAscent(face)));
-        shape = std::make_unique<GlyphShape>(Bitmap(*picture), pen);
-    } else {
-        shape = std::make_unique<GlyphShape>();
+    if (!shape) {
+        std::optional<Letter> letter = Render(character);
+        shape = letter ? std::make_unique<GlyphShape>(letter->picture, letter->pen) : std::make_unique<GlyphShape>();
     }
     return *shape;
+}
+
+void Font::TraceAhead(const std::vector<char32_t>& characters) {
+    // The font library is left to this thread; only the tracing, which is the slow part, goes to others.
+    std::vector<std::pair<char32_t, std::optional<Letter>>> letters;
+    for (char32_t character : characters) {
+        character = OrStandIn(character);
+        if (!_shapes.contains(character) &&
+            std::ranges::find(letters, character, [](const auto& letter) { return letter.first; }) == letters.end()) {
+            letters.emplace_back(character, Render(character));
+        }
+    }
+    std::vector<std::unique_ptr<GlyphShape>> shapes(letters.size());
+    std::atomic<std::size_t> next = 0;
+    const auto trace = [&] {
+        for (std::size_t index = next++; index < letters.size(); index = next++) {
+            const std::optional<Letter>& letter = letters[index].second;
+            shapes[index] =
+                letter ? std::make_unique<GlyphShape>(letter->picture, letter->pen) : std::make_unique<GlyphShape>();
+        }
+    };
+    {
+        std::vector<std::jthread> tracers(
+            std::min<std::size_t>(letters.size() / kLettersPerTracer, std::thread::hardware_concurrency()));
+        for (std::jthread& tracer : tracers) {
+            tracer = std::jthread(trace);
+        }
+        trace();
+    }
+    for (std::size_t index = 0; index < letters.size(); ++index) {
+        _shapes[letters[index].first] = std::move(shapes[index]);
+    }
+}
+
+std::optional<Font::Letter> Font::Render(char32_t character) const {
+    TTF_Font* face = _faces->tracing.get();
+    const SdlPointer<SDL_Surface> picture(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
+    if (!picture) {
+        return std::nullopt;
+    }
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(face, character, &left, nullptr, nullptr, &top, nullptr);
+    return Letter{Bitmap(*picture), engine::Vec2(std::max(-left, 0), std::max(top, TTF_FontAscent(face)))};
 }
 
 char32_t Font::OrStandIn(char32_t character) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/device/Canvas.h"
+#include "platform/Bitmap.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -21,11 +24,19 @@ public:
     float Advance(char32_t character) const override;
     float Kerning(char32_t left, char32_t right) const override;
     const GlyphShape& Shape(char32_t character);
+    /// Traces the shapes of those that have none yet, side by side.
+    void TraceAhead(const std::vector<char32_t>& characters);
 
 private:
     struct Faces;
+    /// A letter drawn large, and where its pen stands in the picture.
+    struct Letter {
+        Bitmap picture;
+        engine::Vec2 pen;
+    };
 
     char32_t OrStandIn(char32_t character) const;
+    std::optional<Letter> Render(char32_t character) const;
 
     std::unique_ptr<Faces> _faces;
     mutable std::unordered_map<char32_t, float> _advances;

@@ -1,6 +1,7 @@
 #include "platform/SdlCanvas.h"
 
 #include "engine/Camera.h"
+#include "platform/Font.h"
 #include "platform/GlyphShape.h"
 
 #include <algorithm>
@@ -115,7 +116,6 @@ void SdlCanvas::Preload(const std::function<void(engine::Canvas&)>& draw) {
     }
     FitOutput();
     _isPreloading = true;
-    _isAtlasFull = false;
     _sprites.BeginPreload();
     const auto end = [&] {
         _isPreloading = false;
@@ -128,6 +128,15 @@ void SdlCanvas::Preload(const std::function<void(engine::Canvas&)>& draw) {
         throw;
     }
     end();
+    // The letters go in the atlas once their shapes are traced, side by side.
+    std::vector<char32_t> characters(_preloadedLetters.size());
+    std::ranges::transform(_preloadedLetters, characters.begin(), &GlyphAtlas::Key::character);
+    _font.TraceAhead(characters);
+    for (const GlyphAtlas::Key& key : std::exchange(_preloadedLetters, {})) {
+        if (_atlas->Find(key) == nullptr) {
+            break;
+        }
+    }
 }
 
 void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
@@ -225,7 +234,7 @@ void SdlCanvas::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c, S
 }
 
 void SdlCanvas::DrawGlyphs(const engine::GlyphRun& run) {
-    if (run.size <= 0 || run.toScreen.Determinant() == 0 || (_isPreloading && _isAtlasFull)) {
+    if (run.size <= 0 || run.toScreen.Determinant() == 0) {
         return;
     }
     if (!_isPreloading) {
@@ -291,7 +300,7 @@ void SdlCanvas::AddGlyph(char32_t character, Vec2 pen, const Lettering& letterin
     const GlyphAtlas::Key key = PlaceGlyph(character, pen, lettering, toOutput);
     if (_isPreloading) {
         // Letters put in the atlas now are rasterised before the frame is drawn, and go to SDL ahead of its batches.
-        _isAtlasFull = _isAtlasFull || _atlas->Find(key) == nullptr;
+        _preloadedLetters.push_back(key);
         return;
     }
 

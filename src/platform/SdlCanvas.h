@@ -68,7 +68,8 @@ private:
     /// While the next frame is drawn ahead to learn what it will need.
     bool _isPreloading = false;
     /// Whether preloading stopped short of a letter that did not fit, which drawing then deals with as usual.
-    bool _isAtlasFull = false;
+    /// The letters that the pass ahead met.
+    std::vector<GlyphAtlas::Key> _preloadedLetters;
     bool _isShowingNew = true;
     long _loadsBefore = 0;
 

@@ -2,6 +2,7 @@
 
 #include "platform/Bitmap.h"
 #include "platform/Font.h"
+#include "platform/GlyphShape.h"
 #include "platform/Options.h"
 #include "support/TempDirectory.h"
 
@@ -153,6 +154,27 @@ TEST(Font, KernsPairsAndMeasuresAMissingCharacterAsItsStandIn) {
     EXPECT_NEAR(font.Kerning(U'H', U'H'), 0, 0.002F);
     EXPECT_EQ(font.Advance(U'漢'), font.Advance(U'?'));
     EXPECT_THROW(Font("/nowhere"), engine::Error);
+}
+
+TEST(Font, ShapesTracedSideBySideAreThoseTracedOneByOne) {
+    Font together(FindAssetDirectory());
+    Font alone(FindAssetDirectory());
+    const std::u32string text = U"Wanderstaff ếỵ 0123456789 \U0001F600\x01";
+    together.TraceAhead({text.begin(), text.end()});
+    for (const char32_t character : text) {
+        const GlyphShape& traced = together.Shape(character);
+        const GlyphShape& expected = alone.Shape(character);
+        ASSERT_EQ(traced.Bounds().min, expected.Bounds().min) << static_cast<int>(character);
+        ASSERT_EQ(traced.Bounds().max, expected.Bounds().max) << static_cast<int>(character);
+        for (float x = -0.1F; x < 1; x += 0.05F) {
+            for (float y = -1; y < 0.3F; y += 0.05F) {
+                ASSERT_EQ(traced.Distance({x, y}), expected.Distance({x, y})) << static_cast<int>(character);
+            }
+        }
+    }
+    // The emoji and the control character share the stand-in's shape.
+    EXPECT_EQ(&together.Shape(U'\U0001F600'), &together.Shape(U'?'));
+    EXPECT_EQ(&together.Shape(U'\x01'), &together.Shape(U'?'));
 }
 
 } // namespace
