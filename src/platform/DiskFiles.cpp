@@ -3,15 +3,22 @@
 #include "engine/Error.h"
 #include "platform/Descriptor.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
+#include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
+
+/// Each flush mostly waits for the disk, so a few go side by side.
+constexpr std::size_t kMostDrafters = 8;
 
 [[noreturn]] void Fail(std::string_view action, const std::string& path, int reason,
                        engine::Place place = engine::Place::Here()) {
@@ -42,7 +49,7 @@ std::optional<std::string> ReadAll(const std::string& path) {
 }
 
 /// False after a failure, whose reason is then in errno.
-bool WriteAll(const std::string& path, std::string_view bytes) {
+bool WriteFlushed(const std::string& path, std::string_view bytes) {
     Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!file.IsOpen()) {
         return false;
@@ -56,6 +63,10 @@ bool WriteAll(const std::string& path, std::string_view bytes) {
         }
     }
     return fsync(file.Number()) == 0 && file.Close();
+}
+
+std::string DraftOf(const std::string& path) {
+    return path + ".tmp";
 }
 
 bool Holds(const std::string& path, std::string_view bytes) {
@@ -92,11 +103,53 @@ void DiskFiles::Write(const std::string& path, std::string_view bytes) {
         return;
     }
     // The name is fixed, so the next write clears away what a crash left behind.
-    const std::string draft = path + ".tmp";
-    if (!WriteAll(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    const std::string draft = DraftOf(path);
+    if (!WriteFlushed(draft, bytes) || std::rename(draft.c_str(), path.c_str()) != 0) {
         const int reason = errno;
         unlink(draft.c_str());
         Fail("write", path, reason);
+    }
+    OnReplaced();
+}
+
+void DiskFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
+    // For each file: 0 when it is drafted, -1 when it already holds its bytes, or the reason the draft failed.
+    std::vector<int> drafted(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto draft = [&] {
+        for (std::size_t index = next++; index < files.size(); index = next++) {
+            const auto& [path, bytes] = files[index];
+            if (Holds(path, bytes)) {
+                drafted[index] = -1;
+            } else if (!WriteFlushed(DraftOf(path), bytes)) {
+                drafted[index] = errno;
+            }
+        }
+    };
+    {
+        // This thread is one of them.
+        std::vector<std::jthread> drafters(std::clamp<std::size_t>(files.size(), 1, kMostDrafters) - 1);
+        for (std::jthread& drafter : drafters) {
+            drafter = std::jthread(draft);
+        }
+        draft();
+    }
+    for (std::size_t index = 0; index < files.size(); ++index) {
+        const std::string& path = files[index].first;
+        const std::string draftPath = DraftOf(path);
+        int reason = drafted[index];
+        if (reason == 0 && std::rename(draftPath.c_str(), path.c_str()) != 0) {
+            reason = errno;
+        }
+        if (reason > 0) {
+            for (std::size_t rest = index; rest < files.size(); ++rest) {
+                unlink(DraftOf(files[rest].first).c_str());
+            }
+            Fail("write", path, reason);
+        }
+        if (reason == 0) {
+            OnReplaced();
+        }
     }
 }
 

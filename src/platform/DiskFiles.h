@@ -15,7 +15,13 @@ public:
     std::string Read(const std::string& path) const override;
     /// Leaves alone a file that already holds these bytes.
     void Write(const std::string& path, std::string_view bytes) override;
+    /// Flushes the new files to the disk side by side before replacing the old ones in turn.
+    void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) override;
     void CreateDirectory(const std::string& path) override;
+
+protected:
+    /// After each file is replaced.
+    virtual void OnReplaced() {}
 
 private:
     std::string _dataDirectory;

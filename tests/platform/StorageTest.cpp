@@ -6,6 +6,7 @@
 #include "support/TempDirectory.h"
 
 #include <csignal>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -76,6 +77,33 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileWholeAndNothingElse) {
     }
     EXPECT_EQ(files.Read(save), "old progress");
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+}
+
+TEST_F(Storage, ManyWritesReplaceTheFilesInTurnUpToTheFirstThatFails) {
+    std::vector<std::pair<std::string, std::string>> saves;
+    for (int number = 0; number < 12; ++number) {
+        saves.emplace_back(fmt::format("{}/save{}", folder.Path(), number), fmt::format("progress {}", number));
+        files.Write(saves.back().first, "old");
+    }
+    files.WriteAll(saves);
+    for (const auto& [path, bytes] : saves) {
+        EXPECT_EQ(files.Read(path), bytes);
+    }
+
+    const std::vector<std::pair<std::string, std::string>> before = saves;
+    for (auto& [path, bytes] : saves) {
+        bytes = "newer " + bytes;
+    }
+    saves[5].first = folder.Path() + "/save0/below";
+    EXPECT_THAT([&] { files.WriteAll(saves); },
+                ThrowsMessage<engine::Error>(AllOf(HasSubstr(saves[5].first), HasSubstr("Not a directory"))));
+    for (std::size_t index = 0; index < saves.size(); ++index) {
+        if (index != 5) {
+            EXPECT_EQ(files.Read(saves[index].first), (index < 5 ? saves : before)[index].second) << index;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 12) << "drafts are left";
+    EXPECT_NO_THROW(files.WriteAll({}));
 }
 
 TEST_F(Storage, FailuresNameThePathAndTheReason) {

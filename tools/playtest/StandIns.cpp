@@ -88,6 +88,16 @@ void FallibleFiles::Write(const std::string& path, std::string_view bytes) {
         throw engine::Error("cannot write " + path + ": No space left on device");
     }
     DiskFiles::Write(path, bytes);
+}
+
+void FallibleFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (failsWrites && !files.empty()) {
+        throw engine::Error("cannot write " + files.front().first + ": No space left on device");
+    }
+    DiskFiles::WriteAll(files);
+}
+
+void FallibleFiles::OnReplaced() {
     if (onWritten) {
         onWritten();
     }

@@ -94,9 +94,13 @@ class FallibleFiles : public platform::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
     void Write(const std::string& path, std::string_view bytes) override;
+    void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) override;
 
     bool failsWrites = false;
     std::function<void()> onWritten;
+
+private:
+    void OnReplaced() override;
 };
 
 /// Real reads that are over at their first poll, so that the network's speed never changes which frame is which.

@@ -80,9 +80,7 @@ void JsonDataService::Release() {
     for (auto& [path, text] : std::exchange(_deferred, {})) {
         _unwritten.insert_or_assign(path, std::move(text));
     }
-    for (const auto& [path, text] : _unwritten) {
-        _files.Write(path, text);
-    }
+    _files.WriteAll({_unwritten.begin(), _unwritten.end()});
     _unwritten.clear();
     _isHeld = false;
 }
