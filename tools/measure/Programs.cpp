@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,9 +22,14 @@ struct Cost {
     double mebibytes;
 };
 
-/// Runs a program that lies beside this one to its end. It is asked to quit as soon as it has written `quitAt`.
-Cost Run(std::vector<std::string> command, std::string_view quitAt = {}) {
-    command[0] = std::filesystem::read_symlink("/proc/self/exe").replace_filename(command[0]);
+std::filesystem::path Beside(const std::string& name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
+
+/// Runs a program that lies beside this one to its end. It is asked to quit as soon as it has written `quitAt`, and
+/// when `timedTo` is given, the time is taken when it first writes that afterwards.
+Cost Run(std::vector<std::string> command, std::string_view quitAt = {}, std::string_view timedTo = {}) {
+    command[0] = Beside(command[0]);
     std::vector<char*> arguments(command.size() + 1);
     std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
     std::array<int, 2> ends{};
@@ -35,17 +41,25 @@ Cost Run(std::vector<std::string> command, std::string_view quitAt = {}) {
     if (child == 0) {
         dup2(ends[1], STDOUT_FILENO);
         dup2(ends[1], STDERR_FILENO);
+        if (!timedTo.empty()) {
+            setenv("LD_PRELOAD", Beside("libpresent-probe.so").c_str(), 1);
+        }
         execv(arguments[0], arguments.data());
         _exit(EXIT_FAILURE);
     }
     close(ends[1]);
     std::string output;
     std::array<char, 4096> block{};
+    std::optional<std::size_t> quitSeen;
+    std::optional<std::chrono::steady_clock::time_point> timed;
     for (ssize_t count = 0; (count = read(ends[0], block.data(), block.size())) > 0;) {
         output.append(block.data(), static_cast<std::size_t>(count));
-        if (!quitAt.empty() && output.find(quitAt) != std::string::npos) {
+        if (!quitAt.empty() && !quitSeen && output.find(quitAt) != std::string::npos) {
             kill(child, SIGTERM);
-            quitAt = {};
+            quitSeen = output.find(quitAt);
+        }
+        if (!timedTo.empty() && quitSeen && !timed && output.find(timedTo, *quitSeen) != std::string::npos) {
+            timed = std::chrono::steady_clock::now();
         }
     }
     close(ends[0]);
@@ -55,7 +69,10 @@ Cost Run(std::vector<std::string> command, std::string_view quitAt = {}) {
     if (status != 0) {
         throw engine::Error(command[0] + " failed:\n" + output);
     }
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+    if (!timedTo.empty() && !timed) {
+        throw engine::Error(fmt::format("{} never wrote \"{}\" after \"{}\"", command[0], timedTo, quitAt));
+    }
+    return {std::chrono::duration<double>(timed.value_or(std::chrono::steady_clock::now()) - start).count(),
             static_cast<double>(usage.ru_maxrss) / 1024};
 }
 
@@ -68,9 +85,11 @@ double FloorMemory() {
 
 void Launch(const std::string& folder) {
     WriteVeteran(folder + "/veteran", 1000);
-    // The game always shows the frame under way before it quits, so the whole run bounds the time to that frame.
+    // The floor's time is its whole run; the game's ends when the frame after "Success!" is handed to the screen.
     const auto play = [&](const std::string& save) {
-        return Run({"wanderstaff", "--log-level", "info", "--data-dir", folder + '/' + save}, "Success!").seconds;
+        return Run({"wanderstaff", "--log-level", "info", "--data-dir", folder + '/' + save}, "Success!",
+                   "Presented a frame")
+            .seconds;
     };
     std::vector<double> floor;
     std::vector<double> first;
