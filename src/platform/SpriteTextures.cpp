@@ -26,7 +26,7 @@ constexpr float kPixelsPerMicrosecond = 25;
 constexpr auto kLongestDecode = std::chrono::milliseconds(8);
 
 std::size_t BytesOf(const Bitmap& picture) {
-    return static_cast<std::size_t>(picture.Surface()->pitch * picture.Surface()->h);
+    return static_cast<std::size_t>(picture.Surface()->pitch) * static_cast<std::size_t>(picture.Surface()->h);
 }
 
 std::chrono::microseconds DecodeTime(const engine::SpriteInfo& sprite, int level) {
