@@ -6,7 +6,6 @@
 #include "game/widgets/ItemObject.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace game {
 
@@ -17,21 +16,6 @@ void ItemGrid::OnAttach() {
 }
 
 void ItemGrid::Show(const ItemList& items) {
-    if (Owner().IsShown()) {
-        _pending.reset();
-        Fill(items);
-    } else {
-        _pending = items;
-    }
-}
-
-void ItemGrid::OnShow() {
-    if (_pending) {
-        Fill(*std::exchange(_pending, std::nullopt));
-    }
-}
-
-void ItemGrid::Fill(const ItemList& items) {
     while (_cells.size() < items.size()) {
         AddCell();
     }

@@ -4,7 +4,6 @@
 #include "game/core/Core.h"
 #include "game/profile/ItemInformation.h"
 
-#include <optional>
 #include <span>
 
 namespace game {
@@ -21,8 +20,7 @@ public:
     };
     explicit ItemGrid(Links links) : _links(std::move(links)) {}
 
-    /// One shown cell in the default look for each item, in order, and a height to fit. A hidden grid fills its cells
-    /// only when it is next shown, since a long inventory takes a while.
+    /// One shown cell in the default look for each item, in order, and a height to fit.
     void Show(const ItemList& items);
     /// The cells of the last `Show`, including any that the caller has hidden since.
     std::span<ItemObject* const> Cells() const { return {_cells.data(), _used}; }
@@ -37,15 +35,11 @@ public:
 
 private:
     void OnAttach() override;
-    void OnShow() override;
-    void Fill(const ItemList& items);
     void AddCell();
 
     Links _links;
     std::vector<ItemObject*> _cells;
     std::size_t _used = 0;
-    /// What to fill once shown.
-    std::optional<ItemList> _pending;
 };
 
 } // namespace game
