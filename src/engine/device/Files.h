@@ -22,11 +22,7 @@ public:
     /// Replaces the file in one step: after a failure or a crash it holds either the old bytes or the new.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
     /// Replaces each as `Write` does, in this order; a failure is raised once those before it are written.
-    virtual void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
-        for (const auto& [path, bytes] : files) {
-            Write(path, bytes);
-        }
-    }
+    virtual void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) = 0;
     /// A folder that is already there is fine, as long as it can be written to.
     virtual void CreateDirectory(const std::string& path) = 0;
 };
