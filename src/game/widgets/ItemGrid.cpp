@@ -16,10 +16,12 @@ void ItemGrid::OnAttach() {
 }
 
 void ItemGrid::Show(const ItemList& items) {
-    while (_cells.size() < items.size()) {
+    // Cells already made are filled at once, since any of them may be in view.
+    while (_cells.size() < std::min(items.size(), kCellsAtOnce)) {
         AddCell();
     }
-    for (std::size_t position = 0; position < std::max(_used, items.size()); ++position) {
+    const std::size_t filled = std::min(std::max(_used, items.size()), _cells.size());
+    for (std::size_t position = 0; position < filled; ++position) {
         ItemObject& cell = *At(_cells, position);
         const bool isUsed = position < items.size();
         cell.Owner().SetActive(isUsed);
@@ -31,7 +33,30 @@ void ItemGrid::Show(const ItemList& items) {
         }
     }
     _used = items.size();
+    _waiting = _cells.size() < _used ? items : ItemList();
     ChangeSizeContent(static_cast<int>(_used));
+}
+
+std::span<ItemObject* const> ItemGrid::Cells() {
+    AddCellsUpTo(_used);
+    return {_cells.data(), _used};
+}
+
+void ItemGrid::OnFrame() {
+    AddCellsUpTo(_cells.size() + kCellsAtOnce);
+}
+
+void ItemGrid::AddCellsUpTo(std::size_t count) {
+    for (count = std::min(count, _used); _cells.size() < count;) {
+        AddCell();
+        ItemObject& cell = *_cells.back();
+        cell.Owner().SetActive(true);
+        cell.Show(At(_waiting, _cells.size() - 1));
+        cell.SetDefaultUIState();
+    }
+    if (_cells.size() >= _used) {
+        _waiting.clear();
+    }
 }
 
 void ItemGrid::ChangeSizeContent(int count) {
@@ -39,7 +64,8 @@ void ItemGrid::ChangeSizeContent(int count) {
 }
 
 void ItemGrid::Redraw(const ItemPtr& item) {
-    for (ItemObject* cell : Cells()) {
+    // A cell still to be made will show the item as it is then.
+    for (ItemObject* cell : std::span(_cells).first(std::min(_used, _cells.size()))) {
         if (cell->ItemInformation == item) {
             cell->SetUpUIForItem();
         }

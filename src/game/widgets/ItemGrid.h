@@ -11,7 +11,8 @@ namespace game {
 class ItemObject;
 
 /// A scrolling grid of item cells. Cells are reused from one filling to the next, so whoever must remember a choice
-/// keeps the item, never its cell.
+/// keeps the item, never its cell. A grid that needs more cells than it has makes those that fill a view at once and
+/// the rest over the next frames, a batch to the frame: a veteran's thousand items would otherwise hold up a frame.
 class ItemGrid : public Component {
 public:
     struct Links {
@@ -22,8 +23,8 @@ public:
 
     /// One shown cell in the default look for each item, in order, and a height to fit.
     void Show(const ItemList& items);
-    /// The cells of the last `Show`, including any that the caller has hidden since.
-    std::span<ItemObject* const> Cells() const { return {_cells.data(), _used}; }
+    /// The cells of the last `Show`, including any that the caller has hidden since. Any still to be made are made now.
+    std::span<ItemObject* const> Cells();
     /// Sets the height for that many shown cells.
     void ChangeSizeContent(int count);
     /// Draws the item's cell again, if it has one.
@@ -33,13 +34,21 @@ public:
     /// Any cell was tapped. No sound has been played.
     Signal<ItemObject&> onCellPressed;
 
+    /// The most cells made in one go: enough to fill the view, scrolled a little.
+    static constexpr std::size_t kCellsAtOnce = 60;
+
 private:
     void OnAttach() override;
+    void OnFrame() override;
     void AddCell();
+    /// Makes cells for the items that have none yet, up to that many in all.
+    void AddCellsUpTo(std::size_t count);
 
     Links _links;
     std::vector<ItemObject*> _cells;
     std::size_t _used = 0;
+    /// The items of the last `Show`, while some of them wait for a cell.
+    ItemList _waiting;
 };
 
 } // namespace game

@@ -1,0 +1,87 @@
+#include "engine/widgets/ScrollView.h"
+#include "game/profile/Ranks.h"
+#include "game/widgets/ItemObject.h"
+#include "scene/Layers.h"
+#include "scene/widgets/ItemViews.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace scene;
+
+class ItemGridTest : public support::GameTest {
+protected:
+    void SetUp() override {
+        options.buildScene = [this](World& world) {
+            world.Build(
+                [&] { grid = BuildItemGrid(kit::Screen(Layers(world).popups, "Test"), kit::Fill(40, 200, 40, 200)); });
+        };
+        Launch();
+        grid->onCellPressed.Add([this](ItemObject& cell) { pressed = cell.ItemInformation; });
+    }
+
+    static ItemList Items(int count) {
+        ItemList items;
+        for (int level = 1; level <= count; ++level) {
+            auto item = std::make_shared<ItemInformation>();
+            item->LevelItem = level;
+            item->MaxLevelItem = 99;
+            items.push_back(item);
+        }
+        return items;
+    }
+
+    /// The levels that the shown cells of the grid show, in order.
+    std::vector<int> Shown() const {
+        std::vector<int> levels;
+        for (const Object* cell : grid->Scroll().Content().Children()) {
+            if (cell->IsActive()) {
+                levels.push_back(cell->Require<ItemObject>().ItemInformation->LevelItem);
+            }
+        }
+        return levels;
+    }
+
+    Ref<ItemGrid> grid;
+    ItemPtr pressed;
+};
+
+TEST_F(ItemGridTest, ACrowdedGridIsTallAtOnceAndMakesItsLastCellsOverTheNextFrames) {
+    constexpr auto kBatch = static_cast<int>(ItemGrid::kCellsAtOnce);
+    const ItemList items = Items(2 * kBatch + 7);
+    grid->Show(items);
+    EXPECT_EQ(grid->Scroll().Content().Size().y, ItemGridHeight(2 * kBatch + 7));
+    EXPECT_EQ(Shown().size(), kBatch);
+
+    // A redraw leaves the waiting items alone; their cells show them as they are when made.
+    items.back()->LevelItem = 98;
+    grid->Redraw(items.back());
+    EXPECT_EQ(Shown().size(), kBatch);
+    Step();
+    EXPECT_EQ(Shown().size(), 2 * kBatch);
+    Step(2);
+    ASSERT_EQ(Shown().size(), items.size());
+    EXPECT_EQ(Shown().back(), 98);
+    EXPECT_EQ(Shown()[kBatch + 3], kBatch + 4);
+
+    const std::string last = "Test/Item" + std::to_string(items.size() - 1);
+    grid->Scroll().Reveal(Find(last));
+    Step();
+    Tap(last);
+    EXPECT_EQ(pressed, items.back());
+}
+
+TEST_F(ItemGridTest, AskingForTheCellsOrShowingFewerItemsEndsTheWait) {
+    constexpr auto kBatch = static_cast<int>(ItemGrid::kCellsAtOnce);
+    grid->Show(Items(3 * kBatch));
+    EXPECT_EQ(grid->Cells().size(), 3 * kBatch);
+    EXPECT_EQ(Shown().size(), 3 * kBatch);
+
+    grid->Show(Items(4 * kBatch));
+    grid->Show(Items(2));
+    Step(5);
+    EXPECT_EQ(Shown(), std::vector<int>({1, 2}));
+    EXPECT_EQ(grid->Scroll().Content().Size().y, ItemGridHeight(2));
+}
+
+} // namespace
