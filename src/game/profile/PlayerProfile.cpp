@@ -69,9 +69,16 @@ void SortFalling(ItemList& items, Key ItemInformation::*key) {
 } // namespace
 
 void PlayerProfile::LoadPlayerInformation() {
-    const PlayerInformation saved = SaveStore::Instance().LoadOrCreate(TypeJsonData::PlayerInformation, NewPlayer);
+    SaveStore& store = SaveStore::Instance();
+    const bool isNew = !store.CheckExistFile(TypeJsonData::PlayerInformation);
+    const PlayerInformation saved =
+        isNew ? NewPlayer() : store.LoadDataJsonFileByType<PlayerInformation>(TypeJsonData::PlayerInformation);
     ResourceManager::Instance().InitResource(saved.PlayerResource);
     CreatePlayerStats(saved.AttackStat, saved.HealthStat, saved.HealthRegenStat);
+    // A new player's profile is saved once it is in use.
+    if (isNew) {
+        store.SaveDataJsonFileByType(saved, TypeJsonData::PlayerInformation);
+    }
 }
 
 void PlayerProfile::CreatePlayerStats(const PlayerStats& attack, const PlayerStats& health, const PlayerStats& regen) {
