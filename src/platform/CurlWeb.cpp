@@ -4,6 +4,7 @@
 
 #include <array>
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace platform {
 namespace {
@@ -11,6 +12,69 @@ namespace {
 constexpr long kConnectSeconds = 10;
 constexpr long kStallSeconds = 15;
 constexpr long kRedirects = 8;
+
+/// libcurl, and the two dozen libraries behind it, are loaded when the first URL is read: most launches read none,
+/// and mapping them all at start costs megabytes and time.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_strerror) multiStrerror = nullptr;
+    /// Why libcurl cannot be used, if it cannot.
+    std::string failure;
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+Curl LoadAndStartCurl() {
+    Curl curl;
+    void* library = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        curl.failure = dlerror();
+        return curl;
+    }
+    const auto find = [&]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(dlsym(library, name));
+        if (function == nullptr && curl.failure.empty()) {
+            curl.failure = std::string(kCurlLibrary) + " has no " + name;
+        }
+    };
+    find(curl.globalInit, "curl_global_init");
+    find(curl.easyInit, "curl_easy_init");
+    find(curl.easyCleanup, "curl_easy_cleanup");
+    find(curl.easySetopt, "curl_easy_setopt");
+    find(curl.easyStrerror, "curl_easy_strerror");
+    find(curl.multiInit, "curl_multi_init");
+    find(curl.multiCleanup, "curl_multi_cleanup");
+    find(curl.multiAddHandle, "curl_multi_add_handle");
+    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    find(curl.multiPerform, "curl_multi_perform");
+    find(curl.multiInfoRead, "curl_multi_info_read");
+    find(curl.multiStrerror, "curl_multi_strerror");
+    if (curl.failure.empty()) {
+        if (const CURLcode started = curl.globalInit(CURL_GLOBAL_DEFAULT); started != CURLE_OK) {
+            curl.failure = curl.easyStrerror(started);
+        }
+    }
+    return curl;
+}
+
+/// Loads and starts libcurl the first time. Throws, naming what is wrong, when it cannot be used.
+const Curl& StartedCurl(const std::string& url) {
+    static const Curl kCurl = LoadAndStartCurl();
+    if (!kCurl.failure.empty()) {
+        throw engine::Error("Cannot read " + url + ": " + kCurl.failure);
+    }
+    return kCurl;
+}
 
 std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* body) {
     try {
@@ -24,41 +88,42 @@ std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* body)
 
 class CurlRequest : public engine::WebRequest {
 public:
-    explicit CurlRequest(const std::string& url) {
+    CurlRequest(const Curl& curl, const std::string& url)
+        : _curl(curl), _multi(curl.multiInit(), curl.multiCleanup), _easy(curl.easyInit(), curl.easyCleanup) {
         if (!_multi || !_easy) {
             throw engine::Error("Cannot start reading " + url);
         }
         CURL* easy = _easy.get();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kRedirects);
-        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        _curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+        _curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+        _curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        _curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        _curl.easySetopt(easy, CURLOPT_MAXREDIRS, kRedirects);
+        _curl.easySetopt(easy, CURLOPT_FAILONERROR, 1L);
+        _curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+        _curl.easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        _curl.easySetopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        _curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise an abandoned or timed-out read waits for its name look-up.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, _detail.data());
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_body);
-        Check(curl_multi_add_handle(_multi.get(), easy));
+        _curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        _curl.easySetopt(easy, CURLOPT_ERRORBUFFER, _detail.data());
+        _curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, Append);
+        _curl.easySetopt(easy, CURLOPT_WRITEDATA, &_body);
+        Check(_curl.multiAddHandle(_multi.get(), easy));
     }
 
-    ~CurlRequest() override { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+    ~CurlRequest() override { _curl.multiRemoveHandle(_multi.get(), _easy.get()); }
 
     bool Poll() override {
         if (_done) {
             return true;
         }
         int count = 0;
-        Check(curl_multi_perform(_multi.get(), &count));
-        if (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+        Check(_curl.multiPerform(_multi.get(), &count));
+        if (const CURLMsg* message = _curl.multiInfoRead(_multi.get(), &count)) {
             _done = true;
             if (const CURLcode result = message->data.result; result != CURLE_OK) {
-                Fail(_detail[0] != '\0' ? _detail.data() : curl_easy_strerror(result));
+                Fail(_detail[0] != '\0' ? _detail.data() : _curl.easyStrerror(result));
             }
         }
         return _done;
@@ -70,7 +135,7 @@ public:
 private:
     void Check(CURLMcode result) {
         if (result != CURLM_OK) {
-            Fail(curl_multi_strerror(result));
+            Fail(_curl.multiStrerror(result));
         }
     }
 
@@ -80,23 +145,19 @@ private:
         _body.clear();
     }
 
+    const Curl& _curl;
     bool _done = false;
     std::string _errorText;
     std::string _body;
     std::array<char, CURL_ERROR_SIZE> _detail{};
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy{curl_easy_init(), curl_easy_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi;
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy;
 };
 
 } // namespace
 
 std::unique_ptr<engine::WebRequest> CurlWeb::Get(const std::string& url) {
-    // Most launches read no URL, so they don't pay for this.
-    static const CURLcode kStarted = curl_global_init(CURL_GLOBAL_DEFAULT);
-    if (kStarted != CURLE_OK) {
-        throw engine::Error("Cannot read " + url + ": " + curl_easy_strerror(kStarted));
-    }
-    return std::make_unique<CurlRequest>(url);
+    return std::make_unique<CurlRequest>(StartedCurl(url), url);
 }
 
 } // namespace platform
