@@ -109,10 +109,20 @@ void Launch(const std::string& folder) {
 
 void Battle(const std::string& folder) {
     constexpr double kSeconds = 3600;
-    WriteVeteran(folder, 60);
-    std::ofstream(folder + "/script") << "tap Home/Auto\nwait " << kSeconds << '\n';
-    const double speed = kSeconds / Run({"playtest", "--data-dir", folder, folder + "/script"}).seconds;
-    Report("automatic battle", fmt::format("{:.0f} x real time", speed), speed >= 500);
+    const auto speed = [&](const std::string& saves) {
+        WriteVeteran(saves, 60);
+        std::ofstream(saves + "/script") << "tap Home/Auto\nwait " << kSeconds << '\n';
+        return kSeconds / Run({"playtest", "--data-dir", saves, saves + "/script"}).seconds;
+    };
+    const double onDisk = speed(folder);
+    // Every coin and level saves, and each save waits for the disk, so the disk's speed shows in the figure. In
+    // memory the same hour shows what the game itself takes.
+    std::string inMemory = "no memory file system";
+    if (char name[] = "/dev/shm/wanderstaff-XXXXXX"; std::filesystem::is_directory("/dev/shm") && mkdtemp(name)) {
+        inMemory = fmt::format("{:.0f} x with its saves in memory", speed(name));
+        std::filesystem::remove_all(name);
+    }
+    Report("automatic battle", fmt::format("{:.0f} x real time ({})", onDisk, inMemory), onDisk >= 500);
 }
 
 } // namespace measure
