@@ -26,6 +26,10 @@ namespace app {
 namespace {
 
 constexpr auto kFramePeriod = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+/// The heap's freed pages go back to the system this often, when a frame leaves the time: handing them back takes up
+/// to a few milliseconds, and what a frame frees is mostly taken again by the next.
+constexpr int kFramesPerTrim = 10;
+constexpr auto kTrimTime = std::chrono::milliseconds(5);
 
 /// Pictures are decoded and uploaded in blocks of up to a few megabytes, and dropped again as screens change. Left to
 /// itself, the allocator raises its threshold for mapping such blocks to the largest one freed, and from then on the
@@ -144,6 +148,11 @@ void Desktop::SleepUntilNextFrame() {
     _due = std::max(_due + kFramePeriod, Clock::now() - kFramePeriod);
     if (!_hardware->window->IsClosing()) {
         _hardware->window->UseIdleTime(_due);
+        // The driver and the decoders free much of what they take in pieces too small to be mapped apart.
+        if (++_framesSinceTrim >= kFramesPerTrim && _due - Clock::now() >= kTrimTime) {
+            malloc_trim(0);
+            _framesSinceTrim = 0;
+        }
         std::this_thread::sleep_until(_due);
     }
 }

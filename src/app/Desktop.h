@@ -35,6 +35,7 @@ private:
     std::unique_ptr<engine::World> _world;
     Clock::time_point _previous;
     Clock::time_point _due;
+    int _framesSinceTrim = 0;
 };
 
 } // namespace app
