@@ -22,8 +22,9 @@ namespace {
 constexpr Rect kWholeScreen{Vec2(0), engine::kScreenSize};
 constexpr SDL_Color kBarColor{0x3A, 0x1F, 0x16, 0xFF};
 
-/// Textures are kept up to this many times the memory of the screen itself.
-constexpr float kBudgetScreens = 12;
+/// Textures are kept up to this many times the memory of the screen itself: the busiest fight, with its waves, comes
+/// to seven and a half, and fewer has it decode pictures again as it plays.
+constexpr float kBudgetScreens = 8;
 /// And levels decoded ahead, up to this many, while they wait to be drawn.
 constexpr float kDecodedAheadScreens = 1;
 constexpr float kBytesPerPixel = 4;
