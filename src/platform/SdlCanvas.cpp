@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <glm/common.hpp>
+#include <limits>
 
 namespace platform {
 
@@ -20,6 +21,7 @@ using engine::Vertex;
 namespace {
 
 constexpr Rect kWholeScreen{Vec2(0), engine::kScreenSize};
+constexpr Rect kNothing{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
 constexpr SDL_Color kBarColor{0x3A, 0x1F, 0x16, 0xFF};
 
 /// Textures are kept up to this many times the memory of the screen itself: the busiest fight, with its waves, comes
@@ -39,6 +41,11 @@ constexpr float kLargeSpriteArea = 320 * 320;
 constexpr float kSmallLetterSize = 32;
 constexpr float kShiftsPerPixel = 3;
 constexpr float kLargestLetterSize = 192;
+
+/// How far back a batch looks for an earlier one of its kind to join.
+constexpr std::size_t kBatchesLookedBack = 64;
+/// Batches this close are taken to overlap, against rounding on the way to the output.
+constexpr float kOverlapMargin = 1;
 
 /// New textures in a frame that make the next one worth preloading, such as a screen opening. Letters are not
 /// counted: they cost the same whichever pass puts them in the atlas, and text that grows makes new ones every frame.
@@ -144,7 +151,9 @@ void SdlCanvas::DrawFrame(const std::function<void(engine::Canvas&)>& draw) {
     FitOutput();
     _vertices.clear();
     _batches.clear();
+    _runs.clear();
     _batchStart = 0;
+    _batchBounds = kNothing;
     SDL_SetRenderDrawColor(&_renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(&_renderer);
     _clip = {};
@@ -332,6 +341,7 @@ void SdlCanvas::AddVertex(Vec2 position, Vec2 uv, SDL_Color color) {
     // Left to itself the software renderer cuts corners and sizes off separately, which opens seams.
     const Vec2 placed = _isSoftware ? glm::floor(position + 0.5F) : position;
     _vertices.push_back({{placed.x, placed.y}, color, {uv.x, uv.y}});
+    _batchBounds = {glm::min(_batchBounds.min, placed), glm::max(_batchBounds.max, placed)};
 }
 
 void SdlCanvas::Use(SDL_Texture* texture, bool blends) {
@@ -345,11 +355,37 @@ void SdlCanvas::Use(SDL_Texture* texture, bool blends) {
 void SdlCanvas::Flush() {
     // To SDL an empty clip means none at all.
     if (_vertices.size() > _batchStart && !SDL_RectEmpty(&_clip)) {
-        _batches.push_back({_batchTexture, _batchBlends, _clip, _batchStart, _vertices.size() - _batchStart});
+        Place(_batchStart, _vertices.size() - _batchStart);
     } else {
         _vertices.resize(_batchStart);
     }
     _batchStart = _vertices.size();
+    _batchBounds = kNothing;
+}
+
+void SdlCanvas::Place(std::size_t first, std::size_t count) {
+    const Rect clip{Vec2(_clip.x, _clip.y), Vec2(_clip.x + _clip.w, _clip.y + _clip.h)};
+    const Rect bounds = _batchBounds.Intersection(clip);
+    const Rect reach = bounds.Grown(kOverlapMargin);
+    _runs.push_back({first, count, std::nullopt});
+    const std::size_t run = _runs.size() - 1;
+    // Everything after the place chosen was drawn earlier and lies apart from this batch, so may as well come first.
+    std::size_t place = _batches.size() > kBatchesLookedBack ? _batches.size() - kBatchesLookedBack : 0;
+    for (std::size_t index = _batches.size(); index-- > place;) {
+        Batch& batch = _batches[index];
+        if (batch.texture == _batchTexture && batch.blends == _batchBlends && SDL_RectEquals(&batch.clip, &_clip)) {
+            _runs[batch.lastRun].next = run;
+            batch.lastRun = run;
+            batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+            return;
+        }
+        if (!batch.bounds.Grown(kOverlapMargin).Intersection(reach).IsEmpty()) {
+            place = index + 1;
+            break;
+        }
+    }
+    _batches.insert(_batches.begin() + static_cast<std::ptrdiff_t>(place),
+                    {_batchTexture, _batchBlends, _clip, bounds, run, run});
 }
 
 void SdlCanvas::HandOver() {
@@ -365,12 +401,18 @@ void SdlCanvas::HandOver() {
         } else {
             SDL_SetRenderDrawBlendMode(&_renderer, mode);
         }
-        SDL_RenderGeometry(&_renderer, batch.texture, &_vertices[batch.first], static_cast<int>(batch.count), nullptr,
-                           0);
+        _joined.clear();
+        for (std::optional<std::size_t> run = batch.firstRun; run; run = _runs[*run].next) {
+            const auto start = _vertices.begin() + static_cast<std::ptrdiff_t>(_runs[*run].first);
+            _joined.insert(_joined.end(), start, start + static_cast<std::ptrdiff_t>(_runs[*run].count));
+        }
+        SDL_RenderGeometry(&_renderer, batch.texture, _joined.data(), static_cast<int>(_joined.size()), nullptr, 0);
     }
     _batches.clear();
+    _runs.clear();
     _vertices.clear();
     _batchStart = 0;
+    _batchBounds = kNothing;
 }
 
 } // namespace platform

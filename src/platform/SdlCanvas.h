@@ -11,9 +11,11 @@
 
 namespace platform {
 
-/// Draws frames with an SDL renderer, letterboxed in its output. Consecutive draws of one texture go out as one, and
-/// the whole frame goes to SDL at its end, after the letters that it added to the atlas: changing a texture that
-/// queued drawing still uses would have SDL and the driver carry out all of that first.
+/// Draws frames with an SDL renderer, letterboxed in its output. Draws of one texture go out as one where nothing
+/// drawn between them overlaps them, since a driver that draws on the processor keeps a copy of its whole drawing
+/// state for every change of texture until the frame is drawn. The whole frame goes to SDL at its end, after the
+/// letters that it added to the atlas: changing a texture that queued drawing still uses would have SDL and the driver
+/// carry out all of that first.
 class SdlCanvas : public engine::Canvas {
 public:
     SdlCanvas(SDL_Renderer& renderer, Font& font, std::string assetDirectory);
@@ -73,17 +75,34 @@ private:
     bool _isShowingNew = true;
     long _loadsBefore = 0;
 
+    /// Drawing with one texture, blending and clip, which goes to SDL as one.
     struct Batch {
         SDL_Texture* texture;
         bool blends;
         SDL_Rect clip;
+        /// What its triangles cover on the output, within the clip.
+        engine::Rect bounds;
+        /// Its runs of `_vertices`, linked through `_runs` in the order they were drawn.
+        std::size_t firstRun;
+        std::size_t lastRun;
+    };
+    struct Run {
         std::size_t first;
         std::size_t count;
+        std::optional<std::size_t> next;
     };
+    /// Puts the batch under way in the latest batch of its kind that no batch after it overlaps, or else right after
+    /// the last batch that it overlaps.
+    void Place(std::size_t first, std::size_t count);
+
     std::vector<SDL_Vertex> _vertices;
     std::vector<Batch> _batches;
-    /// Where the batch under way starts in `_vertices`.
+    std::vector<Run> _runs;
+    /// A batch's runs side by side, as they go to SDL.
+    std::vector<SDL_Vertex> _joined;
+    /// Where the batch under way starts in `_vertices`, and what it covers so far.
     std::size_t _batchStart = 0;
+    engine::Rect _batchBounds;
     SDL_Texture* _batchTexture = nullptr;
     bool _batchBlends = false;
     /// The clip that SDL has, when it has one of ours.

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace platform {
 namespace {
@@ -97,6 +98,39 @@ TEST_F(ScreenshotTest, ASliceThinnerThanATexelKeepsItsSpritesColour) {
     const Bitmap shot = Take([&](Canvas& canvas) { canvas.DrawTriangles(&sprite, slice, kWhite, 40); });
 
     EXPECT_EQ(RgbAt(shot, 10, 10), 0x00FF00);
+}
+
+TEST_F(ScreenshotTest, DrawsOfOneTextureGoTogetherOnlyWhereNothingBetweenThemOverlaps) {
+    std::filesystem::create_directory(folder.Path() + "/art");
+    int sprites = 0;
+    const auto sprite = [&](const std::string& name, Bitmap::Pixel colour) {
+        const Bitmap pixel(1, 1);
+        pixel.At(0, 0) = colour;
+        pixel.Save(folder.Path() + "/art/" + name + ".png");
+        return engine::SpriteInfo{.name = name, .number = sprites++, .box = {{0, 0}, {1, 1}}};
+    };
+    const engine::SpriteInfo red = sprite("red", {.b = 0, .g = 0, .r = 255, .a = 255});
+    const engine::SpriteInfo blue = sprite("blue", {.b = 255, .g = 0, .r = 0, .a = 255});
+    const engine::SpriteInfo green = sprite("green", {.b = 0, .g = 255, .r = 0, .a = 255});
+    const auto square = [](float x, float y) { return Rect{{x, y}, {x + 200, y + 200}}; };
+
+    const Bitmap shot = Take([&](Canvas& canvas) {
+        Fill(canvas, square(100, 100), kWhite, &red, 200);
+        Fill(canvas, square(250, 100), kWhite, &blue, 200);
+        // Red again, over the blue: it may not join the first red.
+        Fill(canvas, square(400, 100), kWhite, &red, 200);
+        // Red apart from everything, which joins the first; then green over it alone.
+        Fill(canvas, square(100, 600), kWhite, &red, 200);
+        Fill(canvas, square(250, 600), kWhite, &green, 200);
+    });
+
+    const std::map<std::pair<int, int>, int> expected{
+        {{75, 100}, 0xFF0000}, {{137, 100}, 0x0000FF}, {{212, 100}, 0xFF0000}, {{262, 100}, 0xFF0000},
+        {{75, 350}, 0xFF0000}, {{137, 350}, 0x00FF00}, {{212, 350}, 0x00FF00},
+    };
+    for (const auto& [place, colour] : expected) {
+        EXPECT_EQ(RgbAt(shot, place.first, place.second), colour) << place.first << ", " << place.second;
+    }
 }
 
 TEST_F(ScreenshotTest, AFineWhitePatternDrawnSmallIsEvenAndStaysWhite) {
