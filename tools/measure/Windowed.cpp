@@ -202,6 +202,12 @@ void Inventory(const std::string& folder) {
         player.Tap("Character/Item0");
     }
     time("Item/Equip");
+    if (player.Scene().IsShown("Item")) {
+        player.Tap("Item/Close");
+    }
+    // Leaving lets the thousand cells go, and coming back makes them again.
+    time("Nav/Play");
+    time("Nav/Character");
     time("Character/Merge");
     time("Merge/Item0");
     time("Merge/MergeAll", kMergeAllLimit);

@@ -15,9 +15,29 @@ void ItemGrid::OnAttach() {
     _cells.front()->Owner().SetActive(false);
 }
 
+void ItemGrid::OnShow() {
+    AddCellsUpTo(kCellsAtOnce);
+}
+
+void ItemGrid::OnHide() {
+    if (_cells.size() <= 1) {
+        return;
+    }
+    if (_waiting.empty()) {
+        for (std::size_t position = 0; position < _used; ++position) {
+            _waiting.push_back(At(_cells, position)->ItemInformation);
+        }
+    }
+    // From the back, which is the cheap end of a long list of children.
+    while (_cells.size() > 1) {
+        _cells.back()->Owner().Destroy();
+        _cells.pop_back();
+    }
+}
+
 void ItemGrid::Show(const ItemList& items) {
-    // Cells already made are filled at once, since any of them may be in view.
-    while (_cells.size() < std::min(items.size(), kCellsAtOnce)) {
+    // Cells already made are filled at once, since any of them may be in view. A hidden grid makes none.
+    while (Owner().IsShown() && _cells.size() < std::min(items.size(), kCellsAtOnce)) {
         AddCell();
     }
     const std::size_t filled = std::min(std::max(_used, items.size()), _cells.size());

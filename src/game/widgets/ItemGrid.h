@@ -13,6 +13,8 @@ class ItemObject;
 /// A scrolling grid of item cells. Cells are reused from one filling to the next, so whoever must remember a choice
 /// keeps the item, never its cell. A grid that needs more cells than it has makes those that fill a view at once and
 /// the rest over the next frames, a batch to the frame: a veteran's thousand items would otherwise hold up a frame.
+/// Hidden, it keeps only its first cell, since a thousand cells hold megabytes; shown again, it makes the others anew,
+/// in their default look, for the items of the last `Show`.
 class ItemGrid : public Component {
 public:
     struct Links {
@@ -39,6 +41,8 @@ public:
 
 private:
     void OnAttach() override;
+    void OnShow() override;
+    void OnHide() override;
     void OnFrame() override;
     void AddCell();
     /// Makes cells for the items that have none yet, up to that many in all.

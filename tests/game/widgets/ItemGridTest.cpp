@@ -84,4 +84,33 @@ TEST_F(ItemGridTest, AskingForTheCellsOrShowingFewerItemsEndsTheWait) {
     EXPECT_EQ(grid->Scroll().Content().Size().y, ItemGridHeight(2));
 }
 
+TEST_F(ItemGridTest, AHiddenGridKeepsItsFirstCellAndMakesTheOthersAgainWhenShown) {
+    constexpr auto kBatch = static_cast<int>(ItemGrid::kCellsAtOnce);
+    const ItemList items = Items(kBatch + 5);
+    grid->Show(items);
+    Step();
+    ASSERT_EQ(Shown().size(), items.size());
+
+    Object& screen = Find("Test");
+    screen.SetActive(false);
+    EXPECT_EQ(grid->Scroll().Content().ChildCount(), 1);
+    // Filled while hidden, it waits to be shown.
+    items.back()->LevelItem = 98;
+    grid->Show(items);
+    Step();
+    EXPECT_EQ(grid->Scroll().Content().ChildCount(), 1);
+
+    screen.SetActive(true);
+    EXPECT_EQ(Shown().size(), kBatch);
+    Step();
+    ASSERT_EQ(Shown().size(), items.size());
+    EXPECT_EQ(Shown().front(), 1);
+    EXPECT_EQ(Shown().back(), 98);
+    const std::string last = "Test/Item" + std::to_string(items.size() - 1);
+    grid->Scroll().Reveal(Find(last));
+    Step();
+    Tap(last);
+    EXPECT_EQ(pressed, items.back());
+}
+
 } // namespace
