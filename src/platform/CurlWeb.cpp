@@ -14,20 +14,26 @@ constexpr long kStallSeconds = 15;
 constexpr long kRedirects = 8;
 
 /// libcurl, and the two dozen libraries behind it, are loaded when the first URL is read: most launches read none,
-/// and mapping them all at start costs megabytes and time.
+/// and mapping them all at start costs megabytes and time. These are the functions used, each with its pointer.
+#define CURL_FUNCTIONS(USE)                                                                                            \
+    USE(curl_global_init, globalInit)                                                                                  \
+    USE(curl_easy_init, easyInit)                                                                                      \
+    USE(curl_easy_cleanup, easyCleanup)                                                                                \
+    USE(curl_easy_setopt, easySetopt)                                                                                  \
+    USE(curl_easy_strerror, easyStrerror)                                                                              \
+    USE(curl_multi_init, multiInit)                                                                                    \
+    USE(curl_multi_cleanup, multiCleanup)                                                                              \
+    USE(curl_multi_add_handle, multiAddHandle)                                                                         \
+    USE(curl_multi_remove_handle, multiRemoveHandle)                                                                   \
+    USE(curl_multi_perform, multiPerform)                                                                              \
+    USE(curl_multi_info_read, multiInfoRead)                                                                           \
+    USE(curl_multi_strerror, multiStrerror)
+
 struct Curl {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_multi_strerror) multiStrerror = nullptr;
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the arguments are a function's name and a member's.
+#define CURL_POINTER(function, pointer) decltype(&function) pointer = nullptr;
+    CURL_FUNCTIONS(CURL_POINTER)
+#undef CURL_POINTER
     /// Why libcurl cannot be used, if it cannot.
     std::string failure;
 };
@@ -47,18 +53,9 @@ Curl LoadAndStartCurl() {
             curl.failure = std::string(kCurlLibrary) + " has no " + name;
         }
     };
-    find(curl.globalInit, "curl_global_init");
-    find(curl.easyInit, "curl_easy_init");
-    find(curl.easyCleanup, "curl_easy_cleanup");
-    find(curl.easySetopt, "curl_easy_setopt");
-    find(curl.easyStrerror, "curl_easy_strerror");
-    find(curl.multiInit, "curl_multi_init");
-    find(curl.multiCleanup, "curl_multi_cleanup");
-    find(curl.multiAddHandle, "curl_multi_add_handle");
-    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
-    find(curl.multiPerform, "curl_multi_perform");
-    find(curl.multiInfoRead, "curl_multi_info_read");
-    find(curl.multiStrerror, "curl_multi_strerror");
+#define CURL_FIND(function, pointer) find(curl.pointer, #function);
+    CURL_FUNCTIONS(CURL_FIND)
+#undef CURL_FIND
     if (curl.failure.empty()) {
         if (const CURLcode started = curl.globalInit(CURL_GLOBAL_DEFAULT); started != CURLE_OK) {
             curl.failure = curl.easyStrerror(started);
