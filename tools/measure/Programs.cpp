@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -119,8 +120,9 @@ void Battle(const std::string& folder) {
     // memory the same hour shows what the game itself takes.
     std::string inMemory = "no memory file system";
     if (char name[] = "/dev/shm/wanderstaff-XXXXXX"; std::filesystem::is_directory("/dev/shm") && mkdtemp(name)) {
+        const std::unique_ptr<char, void (*)(char*)> removed(name,
+                                                             [](char* path) { std::filesystem::remove_all(path); });
         inMemory = fmt::format("{:.0f} x with its saves in memory", speed(name));
-        std::filesystem::remove_all(name);
     }
     Report("automatic battle", fmt::format("{:.0f} x real time ({})", onDisk, inMemory), onDisk >= 500);
 }
