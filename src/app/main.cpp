@@ -1,5 +1,6 @@
 #include "app/Desktop.h"
 #include "engine/Log.h"
+#include "platform/MessageWindow.h"
 #include "platform/Options.h"
 
 #include <CLI/CLI.hpp>
@@ -8,8 +9,14 @@
 
 namespace {
 
-[[noreturn]] void Play(const platform::Options& options) {
-    app::Desktop desktop(options);
+/// A player who starts the game from a menu sees no standard error, so a start that fails is said in a window too.
+int RefuseToStart(const std::string& reason) {
+    std::fflush(stderr);
+    platform::ShowMessageWindow("Wanderstaff can't start", reason);
+    return EXIT_FAILURE;
+}
+
+[[noreturn]] void Play(app::Desktop& desktop) {
     while (!desktop.IsClosed()) {
         desktop.RunFrame();
         desktop.SleepUntilNextFrame();
@@ -24,6 +31,7 @@ namespace {
 } // namespace
 
 int main(int argc, char** argv) {
+    std::unique_ptr<app::Desktop> desktop;
     try {
         CLI::App app("Wanderstaff, an idle action role-playing game.", "wanderstaff");
         platform::Options options;
@@ -34,10 +42,18 @@ int main(int argc, char** argv) {
             return app.exit(request);
         } catch (const CLI::ParseError& error) {
             fmt::print(stderr, "wanderstaff: ");
-            return app.exit(error);
+            const int status = app.exit(error);
+            RefuseToStart(fmt::format("{}\n\nRun \"wanderstaff --help\" to see the options.", error.what()));
+            return status;
         }
         engine::log::SetLevel(options.logLevel);
-        Play(options);
+        desktop = std::make_unique<app::Desktop>(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "wanderstaff: {}\n", error.what());
+        return RefuseToStart(error.what());
+    }
+    try {
+        Play(*desktop);
     } catch (const std::exception& error) {
         fmt::print(stderr, "wanderstaff: {}\n", error.what());
         return EXIT_FAILURE;

@@ -76,8 +76,10 @@ void FilePreferences::Flush() {
     try {
         _files.Write(_path, stored.dump(2, ' ', false, json::error_handler_t::replace) + '\n');
         _changed = false;
+        _failure.reset();
     } catch (const engine::Error& error) {
         engine::log::Error("{}", error.what());
+        _failure = error.what();
     }
 }
 

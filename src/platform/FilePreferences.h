@@ -17,6 +17,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void SetInt(const std::string& key, int value) override;
     void Flush() override;
+    std::optional<std::string> FlushFailure() const override { return _failure; }
     void Freeze() override { _frozen = true; }
     void Thaw() override { _frozen = false; }
 
@@ -32,6 +33,7 @@ private:
     std::string _path;
     std::map<std::string, Value> _values;
     bool _changed = false;
+    std::optional<std::string> _failure;
     bool _frozen = false;
 };
 

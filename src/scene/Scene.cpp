@@ -37,6 +37,7 @@
 #include "scene/shell/Tutorial.h"
 #include "scene/shell/WorldMapScreen.h"
 #include "scene/widgets/RewardPopup.h"
+#include "scene/widgets/SaveWarning.h"
 
 namespace scene {
 namespace {
@@ -96,6 +97,7 @@ void BuildScene(World& world, const Settings& settings) {
         BuildBagPopup(layers);
         BuildSettingsPopup(layers, topBar, navigation.manager, settings.feedbackUrl);
         BuildRewardPopup(layers);
+        BuildSaveWarning(layers);
         BuildTutorial(layers, navigation, cards, BuildStartUp(layers, settings));
     });
 }

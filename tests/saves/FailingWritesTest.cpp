@@ -37,6 +37,9 @@ protected:
         /// As the limit ends, and after one more save.
         Folder atTheEnd;
         Folder afterASave;
+        /// Whether the player is told that progress is not being saved, as the limit ends and after that save.
+        bool warned = false;
+        bool warnedAfterASave = true;
     };
 
     Outcome PlayUnderLimit(const Folder& start, std::uint64_t seed, rlim_t bytes) {
@@ -52,9 +55,12 @@ protected:
                 player.KeepBusy(random);
             }
             player.Run({});
+            Step();
         }
-        Outcome outcome{.atTheEnd = AllSaves()};
+        Outcome outcome{.atTheEnd = AllSaves(), .warned = IsShown("SaveWarning/Message")};
         Tap("Home/Regen");
+        Step();
+        outcome.warnedAfterASave = IsShown("SaveWarning/Message");
         Kill();
         outcome.afterASave = AllSaves();
         return outcome;
@@ -71,6 +77,9 @@ TEST_F(FailingWritesTest, OldFilesStayWholeAndTheNextGoodSaveHoldsEverything) {
         const Outcome healthy = PlayUnderLimit(rich, seed, RLIM_INFINITY);
         const Outcome failing = PlayUnderLimit(rich, seed, bytes);
         EXPECT_TRUE(Logged("Could not save file!"));
+        EXPECT_FALSE(healthy.warned);
+        EXPECT_TRUE(failing.warned);
+        EXPECT_FALSE(failing.warnedAfterASave);
         for (const std::string& name : Differences(failing.atTheEnd, rich)) {
             ASSERT_TRUE(rich.contains(name)) << name;
             const std::string& text = failing.atTheEnd.at(name);

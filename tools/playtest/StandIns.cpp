@@ -83,16 +83,22 @@ void RecordingAudio::Record(const Playback& playback) {
     }
 }
 
+bool FallibleFiles::Fails(const std::string& path) const {
+    return failsWrites && (failingName.empty() || path.ends_with("/" + failingName));
+}
+
 void FallibleFiles::Write(const std::string& path, std::string_view bytes) {
-    if (failsWrites) {
+    if (Fails(path)) {
         throw engine::Error("cannot write " + path + ": No space left on device");
     }
     DiskFiles::Write(path, bytes);
 }
 
 void FallibleFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
-    if (failsWrites && !files.empty()) {
-        throw engine::Error("cannot write " + files.front().first + ": No space left on device");
+    for (const auto& file : files) {
+        if (Fails(file.first)) {
+            throw engine::Error("cannot write " + file.first + ": No space left on device");
+        }
     }
     DiskFiles::WriteAll(files);
 }

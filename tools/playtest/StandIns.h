@@ -97,9 +97,12 @@ public:
     void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) override;
 
     bool failsWrites = false;
+    /// While writes fail, only those of a file with this name do, unless it is empty.
+    std::string failingName;
     std::function<void()> onWritten;
 
 private:
+    bool Fails(const std::string& path) const;
     void OnReplaced() override;
 };
 

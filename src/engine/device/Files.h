@@ -39,6 +39,8 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     /// A failure is logged, and the next flush tries again.
     virtual void Flush() = 0;
+    /// Why the latest flush failed, until one succeeds.
+    virtual std::optional<std::string> FlushFailure() const = 0;
     /// Makes every flush do nothing until `Thaw`.
     virtual void Freeze() = 0;
     virtual void Thaw() = 0;

@@ -38,6 +38,7 @@ bool JsonDataService::Write(const std::string& path, std::string text) {
         }
     } catch (const std::exception& error) {
         log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
+        _failure = error.what();
         return false;
     }
     RetryFailed();
@@ -82,6 +83,7 @@ void JsonDataService::Release() {
     }
     _files.WriteAll({_unwritten.begin(), _unwritten.end()});
     _unwritten.clear();
+    _failure.reset();
     _isHeld = false;
 }
 
@@ -104,8 +106,12 @@ void JsonDataService::RetryFailed() {
         } catch (const std::exception& error) {
             // The first failure was logged as an error; this one may come again with every coin.
             log::Info("Still unable to save: {}", error.what());
+            _failure = error.what();
             ++entry;
         }
+    }
+    if (_unwritten.empty()) {
+        _failure.reset();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,8 @@ public:
     /// Writes the deferred saves in the order they were made, as each would have been written at once, and answers
     /// how many failed. A failed save waits in memory as after any failure.
     int Flush();
+    /// Why a save could not be written, for as long as any waits in memory after a failure.
+    const std::optional<std::string>& Failure() const { return _failure; }
 
 private:
     std::string FullPath(std::string_view relativePath) const;
@@ -64,6 +67,7 @@ private:
     /// By path and text, in the order they were saved. Each goes to its file by itself, since files written together
     /// must reach the disk in the order that a crash could find them.
     std::vector<std::pair<std::string, std::string>> _deferred;
+    std::optional<std::string> _failure;
     bool _isHeld = false;
     bool _defers = false;
 };

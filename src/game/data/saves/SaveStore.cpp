@@ -44,6 +44,16 @@ bool SaveStore::CheckExistFile(TypeJsonData type) const {
     return _jsonDataService->CheckExistFile(PathOf(type));
 }
 
+std::optional<std::string> SaveStore::WriteFailure() const {
+    if (_jsonDataService == nullptr) {
+        return std::nullopt;
+    }
+    if (_jsonDataService->Failure()) {
+        return _jsonDataService->Failure();
+    }
+    return GetDevice().preferences.FlushFailure();
+}
+
 void SaveStore::Require(bool condition, TypeJsonData type, std::string_view reason, Place place) {
     if (!condition) {
         throw DataError(FileNameOf(type), reason, place);

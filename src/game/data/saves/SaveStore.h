@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace game {
@@ -49,6 +51,8 @@ public:
     }
 
     bool CheckExistFile(TypeJsonData type) const;
+    /// Why progress is not reaching the disk, from a save or the preferences, until the failing files are written.
+    std::optional<std::string> WriteFailure() const;
 
     /// The file's record or, when there is no file, the one that `makeDefault` returns, which is saved at once.
     template <class MakeDefault>

@@ -1,0 +1,63 @@
+#include "game/widgets/SaveWarning.h"
+
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(SaveWarning, TellsTheReasonWithoutThePath) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Cannot write /home/ann/.local/share/wanderstaff/inventory.json: No space left on device",
+         "Progress can't be saved: no space left on device"},
+        {"cannot replace /a/b.json: Read-only file system.", "Progress can't be saved: read-only file system"},
+        {"I/O failure", "Progress can't be saved: I/O failure"},
+        {"Cannot write /a: ", "Progress can't be saved"},
+    };
+    for (const auto& [failure, shown] : cases) {
+        EXPECT_EQ(SaveWarning::Describe(failure), shown) << failure;
+    }
+}
+
+/// As in the real window, where the saves of a frame are written once it is drawn.
+class SaveWarningTest : public support::GameTest {
+protected:
+    void SetUp() override { options.finishesFramesLater = true; }
+
+    bool IsWarned() const { return IsShown("SaveWarning/Message"); }
+};
+
+TEST_F(SaveWarningTest, ShowsWhileSavesOrPreferencesFailAndGoesOnceTheyAreWritten) {
+    // The gold's file, which a kill saves, and the preferences, where going away saves the moment.
+    for (const char* failing : {"player-information.json", "preferences.json"}) {
+        SCOPED_TRACE(failing);
+        Launch();
+        Tap("Home/Auto");
+        Wait(5);
+        EXPECT_FALSE(IsWarned());
+        const std::string before = ReadSave(failing);
+
+        StandIns().files.failingName = failing;
+        SetWritesFail(true);
+        Pause();
+        WaitUntil([&] { return IsWarned(); }, 30);
+        EXPECT_THAT(PlainText("SaveWarning/Message"), HasSubstr("Progress can't be saved: no space left on device"));
+        // The fight goes on under it.
+        EXPECT_TRUE(CanTap("Home/Auto"));
+        EXPECT_TRUE(CanTap("Home/Left"));
+        Wait(5);
+        EXPECT_TRUE(IsWarned());
+        EXPECT_EQ(ReadSave(failing), before);
+
+        SetWritesFail(false);
+        WaitUntil([&] { return !IsWarned(); }, 30);
+        EXPECT_NE(ReadSave(failing), before);
+        Kill();
+    }
+}
+
+} // namespace
+} // namespace game
