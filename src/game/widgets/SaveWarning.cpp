@@ -4,6 +4,7 @@
 #include "game/data/saves/SaveStore.h"
 
 #include <cctype>
+#include <utility>
 
 namespace game {
 
@@ -15,13 +16,25 @@ std::string SaveWarning::Describe(std::string_view failure) {
     while (!failure.empty() && (failure.back() == '.' || std::isspace(static_cast<unsigned char>(failure.back())))) {
         failure.remove_suffix(1);
     }
+    // The usual reasons, in the few words that fit beside the currencies.
+    static constexpr std::pair<std::string_view, std::string_view> kPlainWords[] = {
+        {"No space left on device", "disk full"}, {"Disk quota exceeded", "disk full"},
+        {"File too large", "disk full"},          {"Read-only file system", "read-only disk"},
+        {"Permission denied", "no permission"},   {"Operation not permitted", "no permission"},
+        {"Input/output error", "disk error"},
+    };
     std::string reason(failure);
-    // "No space left on device" reads on after the colon, "SQLite" or "I/O" keep their capitals.
+    for (const auto& [words, plain] : kPlainWords) {
+        if (failure == words) {
+            reason = plain;
+        }
+    }
+    // Other reasons read on after the colon; "SQLite" or "I/O" keep their capitals.
     if (reason.size() > 1 && std::isupper(static_cast<unsigned char>(reason[0])) &&
         std::islower(static_cast<unsigned char>(reason[1]))) {
         reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
     }
-    return reason.empty() ? "Progress can't be saved" : "Progress can't be saved: " + reason;
+    return reason.empty() ? "Progress not saved" : "Progress not saved: " + reason;
 }
 
 void SaveWarning::OnFrame() {

@@ -8,14 +8,12 @@ namespace scene {
 using namespace kit;
 
 void BuildSaveWarning(const Layers& layers) {
-    // Between the wave's bar and the ground, clear of the side buttons, the hero and the fight's controls. It takes no
-    // presses, so play goes on under it.
-    Object& banner = Picture(Screen(layers.notices, "SaveWarning"), Top(100, 400, 800, 150), "ui/tip").Owner();
-    Picture(banner, Left(60, 0, 72, 72), "icons/info");
+    // In the top bar, under the currencies, where it covers nothing on any screen. It takes no presses, so play goes
+    // on under it.
+    Object& banner = Picture(Screen(layers.notices, "SaveWarning"), TopLeft(785, 138, 560, 48), "ui/tip").Owner();
+    Picture(banner, Left(30, 0, 40, 40), "icons/info");
     Label& message =
-        Text(banner, "Message", Fill(112, 12, 28, 56), theme::Pale(32).Wrapped().Cut(), "Progress can't be saved");
-    Text(banner, "Advice", Fill(112, 96, 28, 12), theme::Pale(28).In(theme::Gold),
-         "Play goes on, and is saved as soon as it can be");
+        Text(banner, "Message", Fill(60, 4, 16, 4), theme::Pale(30).In(theme::Gold).Cut(), "Progress not saved");
     banner.SetActive(false);
     layers.managers.Add<SaveWarning>({.banner = banner, .message = message});
 }

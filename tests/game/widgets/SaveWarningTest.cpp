@@ -12,10 +12,11 @@ using testing::HasSubstr;
 TEST(SaveWarning, TellsTheReasonWithoutThePath) {
     const std::pair<const char*, const char*> cases[] = {
         {"Cannot write /home/ann/.local/share/wanderstaff/inventory.json: No space left on device",
-         "Progress can't be saved: no space left on device"},
-        {"cannot replace /a/b.json: Read-only file system.", "Progress can't be saved: read-only file system"},
-        {"I/O failure", "Progress can't be saved: I/O failure"},
-        {"Cannot write /a: ", "Progress can't be saved"},
+         "Progress not saved: disk full"},
+        {"cannot replace /a/b.json: Read-only file system.", "Progress not saved: read-only disk"},
+        {"Cannot write /a/preferences.json: Bad address", "Progress not saved: bad address"},
+        {"I/O failure", "Progress not saved: I/O failure"},
+        {"Cannot write /a: ", "Progress not saved"},
     };
     for (const auto& [failure, shown] : cases) {
         EXPECT_EQ(SaveWarning::Describe(failure), shown) << failure;
@@ -44,7 +45,7 @@ TEST_F(SaveWarningTest, ShowsWhileSavesOrPreferencesFailAndGoesOnceTheyAreWritte
         SetWritesFail(true);
         Pause();
         WaitUntil([&] { return IsWarned(); }, 30);
-        EXPECT_THAT(PlainText("SaveWarning/Message"), HasSubstr("Progress can't be saved: no space left on device"));
+        EXPECT_THAT(PlainText("SaveWarning/Message"), HasSubstr("Progress not saved: disk full"));
         // The fight goes on under it.
         EXPECT_TRUE(CanTap("Home/Auto"));
         EXPECT_TRUE(CanTap("Home/Left"));
