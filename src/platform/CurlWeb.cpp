@@ -6,6 +6,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -93,6 +95,28 @@ std::string Status(long status) {
     return fmt::format("the server answered {}: {}", status, meaning);
 }
 
+/// The path of a file URL ("file:///a%20b" or "file://localhost/a%20b"), as curl opens it.
+std::optional<std::string> FilePath(const std::string& url) {
+    constexpr std::string_view kScheme = "file://";
+    if (url.size() < kScheme.size() ||
+        !std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char a, char b) { return a == std::tolower(b); })) {
+        return std::nullopt;
+    }
+    const std::size_t start = url.find('/', kScheme.size());
+    const std::string encoded = url.substr(start, url.find_first_of("?#", start) - start);
+    std::string path;
+    for (std::size_t at = 0; at < encoded.size(); ++at) {
+        if (encoded[at] == '%' && at + 2 < encoded.size() && std::isxdigit(encoded[at + 1]) != 0 &&
+            std::isxdigit(encoded[at + 2]) != 0) {
+            path += static_cast<char>(std::stoi(encoded.substr(at + 1, 2), nullptr, 16));
+            at += 2;
+        } else {
+            path += encoded[at];
+        }
+    }
+    return path;
+}
+
 struct Received {
     std::string bytes;
     std::size_t limit = 0;
@@ -129,6 +153,12 @@ public:
             throw engine::Error("Cannot start reading " + url);
         }
         _body.limit = limits.bytes;
+        // curl would wait in its first poll, for ever, for a writer to a FIFO.
+        struct stat status {};
+        if (const auto path = FilePath(url); path && stat(path->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            Fail("it is not a regular file");
+            return;
+        }
         CURL* easy = _easy.get();
         _curl.easySetopt(easy, CURLOPT_URL, url.c_str());
         _curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");

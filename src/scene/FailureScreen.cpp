@@ -14,7 +14,7 @@ void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
     startup.onSucceeded.Add([&shield] { shield.SetActive(false); });
 
     // Without it a slow download would look like a game that hangs.
-    Object& loading = kit::Screen(layers.failure, "Loading", kit::Centre(0, -420, 760, 120));
+    Object& loading = kit::Screen(layers.failure, "Loading", kit::Centre(0, -420, 640, 110));
     loading.SetActive(false);
     Object& plate = kit::Picture(loading, kit::Fill(), "ui/tip").Owner();
     kit::Text(plate, "Message", kit::Fill(32, 8, 32, 8), theme::Pale(40), "Loading the game tables\u2026");

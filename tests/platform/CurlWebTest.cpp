@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -41,12 +42,16 @@ TEST(CurlWeb, ReadsEveryByteOfAFileOrAPage) {
 
 TEST(CurlWeb, AFailureGivesItsReasonAndNoBody) {
     const LoopbackServer server({});
+    const TempDirectory folder;
+    ASSERT_EQ(mkfifo((folder.Path() + "/pipe db").c_str(), 0600), 0);
     const std::map<std::string, std::string> reasons{
         {server.Url() + "/KT9.db", "the server answered 404: there is no such file"},
         {LoopbackServer({}).Url(), "nothing answers at that address"},
         {"file:///nowhere/KT9.db", "there is no such file, or it cannot be read"},
         {"ftp://127.0.0.1/KT9.db", "only http, https and file addresses can be read"},
         {"http://no server/KT9.db", "it is not a valid address"},
+        {"file://" + folder.Path() + "/pipe%20db", "it is not a regular file"},
+        {"FILE://localhost" + folder.Path(), "it is not a regular file"},
     };
     for (const auto& [url, reason] : reasons) {
         const auto request = Finish(url);
