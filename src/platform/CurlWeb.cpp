@@ -2,7 +2,9 @@
 
 #include "engine/Error.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -95,19 +97,26 @@ std::string Status(long status) {
     return fmt::format("the server answered {}: {}", status, meaning);
 }
 
+bool IsHexDigit(char letter) {
+    return std::isxdigit(static_cast<unsigned char>(letter)) != 0;
+}
+
 /// The path of a file URL ("file:///a%20b" or "file://localhost/a%20b"), as curl opens it.
 std::optional<std::string> FilePath(const std::string& url) {
     constexpr std::string_view kScheme = "file://";
-    if (url.size() < kScheme.size() ||
-        !std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char a, char b) { return a == std::tolower(b); })) {
+    const bool isFile = url.size() >= kScheme.size() &&
+                        std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char wanted, char letter) {
+                            return wanted == std::tolower(static_cast<unsigned char>(letter));
+                        });
+    const std::size_t start = isFile ? url.find('/', kScheme.size()) : std::string::npos;
+    if (start == std::string::npos) {
         return std::nullopt;
     }
-    const std::size_t start = url.find('/', kScheme.size());
     const std::string encoded = url.substr(start, url.find_first_of("?#", start) - start);
     std::string path;
     for (std::size_t at = 0; at < encoded.size(); ++at) {
-        if (encoded[at] == '%' && at + 2 < encoded.size() && std::isxdigit(encoded[at + 1]) != 0 &&
-            std::isxdigit(encoded[at + 2]) != 0) {
+        if (encoded[at] == '%' && at + 2 < encoded.size() && IsHexDigit(encoded[at + 1]) &&
+            IsHexDigit(encoded[at + 2])) {
             path += static_cast<char>(std::stoi(encoded.substr(at + 1, 2), nullptr, 16));
             at += 2;
         } else {
@@ -120,7 +129,6 @@ std::optional<std::string> FilePath(const std::string& url) {
 struct Received {
     std::string bytes;
     std::size_t limit = 0;
-    bool tooLarge = false;
     bool outOfMemory = false;
 };
 
@@ -128,7 +136,6 @@ std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* targe
     // No exception may cross curl. A short count fails the read.
     auto& body = *static_cast<Received*>(target);
     if (size * count > body.limit - body.bytes.size()) {
-        body.tooLarge = true;
         return 0;
     }
     try {

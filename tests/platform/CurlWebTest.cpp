@@ -52,6 +52,7 @@ TEST(CurlWeb, AFailureGivesItsReasonAndNoBody) {
         {"http://no server/KT9.db", "it is not a valid address"},
         {"file://" + folder.Path() + "/pipe%20db", "it is not a regular file"},
         {"FILE://localhost" + folder.Path(), "it is not a regular file"},
+        {"file://localhost", "it is not a valid address"},
     };
     for (const auto& [url, reason] : reasons) {
         const auto request = Finish(url);
