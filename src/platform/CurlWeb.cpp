@@ -2,15 +2,20 @@
 
 #include "engine/Error.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <fmt/core.h>
+#include <optional>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
 
-constexpr long kConnectSeconds = 10;
-constexpr long kStallSeconds = 15;
+using Clock = std::chrono::steady_clock;
+
 constexpr long kRedirects = 8;
 
 /// libcurl, and the two dozen libraries behind it, are loaded when the first URL is read: most launches read none,
@@ -21,6 +26,7 @@ constexpr long kRedirects = 8;
     USE(curl_easy_cleanup, easyCleanup)                                                                                \
     USE(curl_easy_setopt, easySetopt)                                                                                  \
     USE(curl_easy_strerror, easyStrerror)                                                                              \
+    USE(curl_easy_getinfo, easyGetinfo)                                                                                \
     USE(curl_multi_init, multiInit)                                                                                    \
     USE(curl_multi_cleanup, multiCleanup)                                                                              \
     USE(curl_multi_add_handle, multiAddHandle)                                                                         \
@@ -73,22 +79,92 @@ const Curl& StartedCurl(const std::string& url) {
     return kCurl;
 }
 
-std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* body) {
+std::string Duration(std::chrono::milliseconds limit) {
+    return fmt::format("{:g} s", std::chrono::duration<double>(limit).count());
+}
+
+std::string Size(std::size_t bytes) {
+    constexpr std::size_t kMebibyte = std::size_t{1} << 20;
+    return bytes % kMebibyte == 0 ? fmt::format("{} MiB", bytes / kMebibyte) : fmt::format("{} bytes", bytes);
+}
+
+/// What an HTTP error status means to a player.
+std::string Status(long status) {
+    const char* meaning = status == 404 || status == 410   ? "there is no such file"
+                          : status == 401 || status == 403 ? "it may not be read"
+                          : status >= 500                  ? "the server failed"
+                                                           : "the server refused it";
+    return fmt::format("the server answered {}: {}", status, meaning);
+}
+
+bool IsHexDigit(char letter) {
+    return std::isxdigit(static_cast<unsigned char>(letter)) != 0;
+}
+
+/// The path of a file URL ("file:///a%20b" or "file://localhost/a%20b"), as curl opens it.
+std::optional<std::string> FilePath(const std::string& url) {
+    constexpr std::string_view kScheme = "file://";
+    const bool isFile = url.size() >= kScheme.size() &&
+                        std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char wanted, char letter) {
+                            return wanted == std::tolower(static_cast<unsigned char>(letter));
+                        });
+    const std::size_t start = isFile ? url.find('/', kScheme.size()) : std::string::npos;
+    if (start == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::string encoded = url.substr(start, url.find_first_of("?#", start) - start);
+    std::string path;
+    for (std::size_t at = 0; at < encoded.size(); ++at) {
+        if (encoded[at] == '%' && at + 2 < encoded.size() && IsHexDigit(encoded[at + 1]) &&
+            IsHexDigit(encoded[at + 2])) {
+            path += static_cast<char>(std::stoi(encoded.substr(at + 1, 2), nullptr, 16));
+            at += 2;
+        } else {
+            path += encoded[at];
+        }
+    }
+    return path;
+}
+
+struct Received {
+    std::string bytes;
+    std::size_t limit = 0;
+    bool outOfMemory = false;
+};
+
+std::size_t Append(char* bytes, std::size_t size, std::size_t count, void* target) {
+    // No exception may cross curl. A short count fails the read.
+    auto& body = *static_cast<Received*>(target);
+    if (size * count > body.limit - body.bytes.size()) {
+        return 0;
+    }
     try {
-        static_cast<std::string*>(body)->append(bytes, size * count);
+        body.bytes.append(bytes, size * count);
         return size * count;
     } catch (const std::bad_alloc&) {
-        // No exception may cross curl. A short count fails the read.
+        body.outOfMemory = true;
         return 0;
     }
 }
 
 class CurlRequest : public engine::WebRequest {
 public:
-    CurlRequest(const Curl& curl, const std::string& url)
-        : _curl(curl), _multi(curl.multiInit(), curl.multiCleanup), _easy(curl.easyInit(), curl.easyCleanup) {
+    CurlRequest(const Curl& curl, const std::string& url, const CurlWeb::Limits& limits)
+        : _curl(curl),
+          _limits(limits),
+          _start(Clock::now()),
+          _lastByte(_start),
+          _multi(curl.multiInit(), curl.multiCleanup),
+          _easy(curl.easyInit(), curl.easyCleanup) {
         if (!_multi || !_easy) {
             throw engine::Error("Cannot start reading " + url);
+        }
+        _body.limit = limits.bytes;
+        // curl would wait in its first poll, for ever, for a writer to a FIFO.
+        struct stat status {};
+        if (const auto path = FilePath(url); path && stat(path->c_str(), &status) == 0 && !S_ISREG(status.st_mode)) {
+            Fail("it is not a regular file");
+            return;
         }
         CURL* easy = _easy.get();
         _curl.easySetopt(easy, CURLOPT_URL, url.c_str());
@@ -97,9 +173,8 @@ public:
         _curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         _curl.easySetopt(easy, CURLOPT_MAXREDIRS, kRedirects);
         _curl.easySetopt(easy, CURLOPT_FAILONERROR, 1L);
-        _curl.easySetopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        _curl.easySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        _curl.easySetopt(easy, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        // A body that is said to be too large fails before it comes. One that does not say is cut off by `Append`.
+        _curl.easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.bytes));
         _curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise an abandoned or timed-out read waits for its name look-up.
         _curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
@@ -116,36 +191,102 @@ public:
             return true;
         }
         int count = 0;
+        const std::size_t before = _body.bytes.size();
         Check(_curl.multiPerform(_multi.get(), &count));
+        if (_done) {
+            return true;
+        }
         if (const CURLMsg* message = _curl.multiInfoRead(_multi.get(), &count)) {
             _done = true;
             if (const CURLcode result = message->data.result; result != CURLE_OK) {
-                Fail(_detail[0] != '\0' ? _detail.data() : _curl.easyStrerror(result));
+                Fail(Reason(result));
             }
+            return true;
+        }
+        const Clock::time_point now = Clock::now();
+        if (_body.bytes.size() != before) {
+            _lastByte = now;
+        }
+        // The two limits are kept here rather than by curl, which would give both the same words.
+        if (now - _start > _limits.total) {
+            Fail("it did not arrive within " + Duration(_limits.total));
+        } else if (now - _lastByte > _limits.stall) {
+            Fail((_body.bytes.empty() ? "the server did not answer for " : "the server sent nothing more for ") +
+                 Duration(_limits.stall));
         }
         return _done;
     }
 
     const std::string& ErrorText() const override { return _errorText; }
-    const std::string& Body() const override { return _body; }
+    const std::string& Body() const override { return _body.bytes; }
 
 private:
     void Check(CURLMcode result) {
         if (result != CURLM_OK) {
-            Fail(_curl.multiStrerror(result));
+            Fail(std::string("the download cannot go on: ") + _curl.multiStrerror(result));
         }
     }
 
-    void Fail(const char* reason) {
+    /// curl's own words say what failed inside curl; these say what is wrong with the address.
+    std::string Reason(CURLcode result) const {
+        switch (result) {
+        case CURLE_WRITE_ERROR:
+        case CURLE_FILESIZE_EXCEEDED:
+        case CURLE_OUT_OF_MEMORY:
+            if (_body.outOfMemory || result == CURLE_OUT_OF_MEMORY) {
+                return "there is not enough memory for it";
+            }
+            return "it is larger than " + Size(_limits.bytes);
+        case CURLE_HTTP_RETURNED_ERROR: {
+            long status = 0;
+            _curl.easyGetinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+            return Status(status);
+        }
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return "only http, https and file addresses can be read";
+        case CURLE_URL_MALFORMAT:
+            return "it is not a valid address";
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "there is no server of that name";
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return "there is no proxy of that name";
+        case CURLE_COULDNT_CONNECT:
+            return "nothing answers at that address";
+        case CURLE_OPERATION_TIMEDOUT:
+            return "the server did not answer in time";
+        case CURLE_FILE_COULDNT_READ_FILE:
+            return "there is no such file, or it cannot be read";
+        case CURLE_TOO_MANY_REDIRECTS:
+            return "it is sent on to other addresses too many times";
+        case CURLE_GOT_NOTHING:
+            return "the server closed the connection without an answer";
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+            return "the connection broke off before the end";
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return "the server's certificate cannot be trusted";
+        case CURLE_SSL_CONNECT_ERROR:
+            return "no secure connection can be made with the server";
+        default:
+            return _detail[0] != '\0' ? _detail.data() : _curl.easyStrerror(result);
+        }
+    }
+
+    void Fail(std::string reason) {
         _done = true;
-        _errorText = reason;
-        _body.clear();
+        _errorText = std::move(reason);
+        _body.bytes.clear();
+        _body.bytes.shrink_to_fit();
     }
 
     const Curl& _curl;
+    CurlWeb::Limits _limits;
+    Clock::time_point _start;
+    Clock::time_point _lastByte;
     bool _done = false;
     std::string _errorText;
-    std::string _body;
+    Received _body;
     std::array<char, CURL_ERROR_SIZE> _detail{};
     std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _easy;
@@ -154,7 +295,7 @@ private:
 } // namespace
 
 std::unique_ptr<engine::WebRequest> CurlWeb::Get(const std::string& url) {
-    return std::make_unique<CurlRequest>(StartedCurl(url), url);
+    return std::make_unique<CurlRequest>(StartedCurl(url), url, _limits);
 }
 
 } // namespace platform

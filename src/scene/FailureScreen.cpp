@@ -3,6 +3,8 @@
 #include "game/startup/SQLiteDataBase.h"
 #include "scene/Layers.h"
 
+#include <cmath>
+
 namespace scene {
 
 void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
@@ -11,6 +13,16 @@ void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
     shield.blocksPointer = true;
     startup.onSucceeded.Add([&shield] { shield.SetActive(false); });
 
+    // Without it a slow download would look like a game that hangs.
+    Object& loading = kit::Screen(layers.failure, "Loading", kit::Centre(0, -420, 640, 110));
+    loading.SetActive(false);
+    Object& plate = kit::Picture(loading, kit::Fill(), "ui/tip").Owner();
+    kit::Text(plate, "Message", kit::Fill(32, 8, 32, 8), theme::Pale(40), "Loading the game tables\u2026");
+    kit::Loop(plate, 1.2F,
+              [&plate](float share) { plate.opacity = 0.8F + 0.2F * std::cos(share * 360 * kRadiansPerDegree); });
+    startup.onDownloading.Add([&loading] { loading.SetActive(true); });
+    startup.onSucceeded.Add([&loading] { loading.SetActive(false); });
+
     const kit::Popup popup = kit::Dialog(layers.failure, "Failure", {940, 980}, "The game can't start");
     kit::Picture(popup.panel, kit::Top(0, 190, 170, 170), "icons/skull");
     Object& well = kit::Picture(popup.panel, kit::Fill(64, 300, 64, 210), "ui/inset").Owner();
@@ -18,7 +30,8 @@ void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
     kit::Text(popup.panel, "Advice", kit::Bottom(0, -136, 760, 110), theme::Dark(32).Wrapped(),
               "None of your saved progress has been lost. Put this right, then start the game again.");
 
-    startup.onFailed.Add([&root = popup.root, &message](const std::string& reason) {
+    startup.onFailed.Add([&root = popup.root, &message, &loading](const std::string& reason) {
+        loading.SetActive(false);
         message.SetText(reason);
         root.SetActive(true);
     });

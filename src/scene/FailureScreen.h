@@ -8,7 +8,7 @@ namespace scene {
 
 struct Layers;
 
-/// The screen that covers the game, and says why, when start-up fails.
+/// What covers the game while start-up runs: a word while the tables are downloaded, and the reason if it fails.
 void BuildFailureScreen(const Layers& layers, game::SQLiteDataBase& startup);
 
 } // namespace scene

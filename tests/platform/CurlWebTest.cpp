@@ -5,13 +5,23 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
 
-std::unique_ptr<engine::WebRequest> Finish(const std::string& url) {
-    auto request = CurlWeb().Get(url);
+using namespace std::chrono_literals;
+
+/// Fails, rather than waits for ever, on a read that the limits do not end.
+std::unique_ptr<engine::WebRequest> Finish(const std::string& url, const CurlWeb::Limits& limits = {}) {
+    auto request = CurlWeb(limits).Get(url);
+    const auto giveUp = std::chrono::steady_clock::now() + 10s;
     while (!request->Poll()) {
+        EXPECT_LE(request->Body().size(), limits.bytes) << url;
+        if (std::chrono::steady_clock::now() > giveUp || request->Body().size() > limits.bytes) {
+            ADD_FAILURE() << url << " was not given up";
+            break;
+        }
         std::this_thread::yield();
     }
     return request;
@@ -32,16 +42,44 @@ TEST(CurlWeb, ReadsEveryByteOfAFileOrAPage) {
 
 TEST(CurlWeb, AFailureGivesItsReasonAndNoBody) {
     const LoopbackServer server({});
+    const TempDirectory folder;
+    ASSERT_EQ(mkfifo((folder.Path() + "/pipe db").c_str(), 0600), 0);
     const std::map<std::string, std::string> reasons{
-        {server.Url() + "/KT9.db", "404"},
-        {LoopbackServer({}).Url(), "connect"},
-        {"file:///nowhere/KT9.db", "/nowhere/KT9.db"},
-        {"ftp://127.0.0.1/KT9.db", "ftp"},
+        {server.Url() + "/KT9.db", "the server answered 404: there is no such file"},
+        {LoopbackServer({}).Url(), "nothing answers at that address"},
+        {"file:///nowhere/KT9.db", "there is no such file, or it cannot be read"},
+        {"ftp://127.0.0.1/KT9.db", "only http, https and file addresses can be read"},
+        {"http://no server/KT9.db", "it is not a valid address"},
+        {"file://" + folder.Path() + "/pipe%20db", "it is not a regular file"},
+        {"FILE://localhost" + folder.Path(), "it is not a regular file"},
+        {"file://localhost", "it is not a valid address"},
     };
     for (const auto& [url, reason] : reasons) {
         const auto request = Finish(url);
-        EXPECT_THAT(request->ErrorText(), testing::HasSubstr(reason)) << url;
+        EXPECT_EQ(request->ErrorText(), reason) << url;
         EXPECT_EQ(request->Body(), "") << url;
+    }
+}
+
+TEST(CurlWeb, AServerThatIsTooSlowOrSendsTooMuchIsGivenUp) {
+    // One short limit in each case, so that it is over at once and no other limit can come first.
+    const CurlWeb::Limits patient{.total = 100s, .stall = 100s, .bytes = 1 << 20};
+    const struct {
+        LoopbackServer::Pace pace;
+        CurlWeb::Limits limits;
+        std::string reason;
+    } cases[] = {
+        {LoopbackServer::Pace::Silent, {.total = 100s, .stall = 100ms}, "the server did not answer for 0.1 s"},
+        {LoopbackServer::Pace::Trickle, {.total = 300ms, .stall = 100s}, "it did not arrive within 0.3 s"},
+        {LoopbackServer::Pace::Endless, patient, "it is larger than 1 MiB"},
+        {LoopbackServer::Pace::Whole, patient, "it is larger than 1 MiB"},
+    };
+    for (const auto& [pace, limits, reason] : cases) {
+        SCOPED_TRACE(reason);
+        const LoopbackServer server({{"/KT9.db", std::string((1 << 20) + 1, 'x')}}, pace);
+        const auto request = Finish(server.Url() + "/KT9.db", limits);
+        EXPECT_EQ(request->ErrorText(), reason);
+        EXPECT_TRUE(request->Body().empty());
     }
 }
 

@@ -7,8 +7,8 @@
 #include <sys/socket.h>
 #include <system_error>
 
-LoopbackServer::LoopbackServer(std::map<std::string, std::string> pages)
-    : _pages(std::move(pages)), _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackServer::LoopbackServer(std::map<std::string, std::string> pages, Pace pace)
+    : _pages(std::move(pages)), _pace(pace), _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     // The developer's proxy cannot reach this server.
     setenv("no_proxy", "127.0.0.1", 1);
 
@@ -24,6 +24,7 @@ LoopbackServer::LoopbackServer(std::map<std::string, std::string> pages)
 }
 
 LoopbackServer::~LoopbackServer() {
+    _stopping = true;
     shutdown(_socket.Number(), SHUT_RDWR);
     _thread.join();
 }
@@ -49,6 +50,11 @@ void LoopbackServer::Answer(int client) const {
             return;
         }
     }
+    ++_requests;
+    if (_pace != Pace::Whole) {
+        Stream(client);
+        return;
+    }
     const std::size_t start = request.find(' ') + 1;
     const auto page = _pages.find(request.substr(start, request.find(' ', start) - start));
     const bool found = page != _pages.end();
@@ -56,4 +62,26 @@ void LoopbackServer::Answer(int client) const {
     const std::string reply = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
                                           found ? "200 OK" : "404 Not Found", body.size(), body);
     send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+}
+
+void LoopbackServer::Stream(int client) const {
+    using namespace std::chrono_literals;
+    if (_pace == Pace::Silent) {
+        // Until the client goes: the answer to a read on a socket that it closed.
+        const timeval moment{.tv_usec = 20000};
+        setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &moment, sizeof moment);
+        char letter = 0;
+        while (!_stopping && recv(client, &letter, 1, 0) != 0) {
+        }
+        return;
+    }
+    const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+    const std::string piece(_pace == Pace::Trickle ? 1 : 1 << 16, 'x');
+    bool sent = send(client, head.data(), head.size(), MSG_NOSIGNAL) > 0;
+    while (sent && !_stopping) {
+        sent = send(client, piece.data(), piece.size(), MSG_NOSIGNAL) > 0;
+        if (_pace == Pace::Trickle) {
+            std::this_thread::sleep_for(10ms);
+        }
+    }
 }

@@ -18,19 +18,15 @@
 namespace game {
 namespace {
 
-struct PackagedFile {
-    std::string bytes;
-    /// Empty unless a read by URL failed. Any other failure is raised.
-    std::string webError;
-};
-
 /// `file` belongs to the routine that waits for this one.
-Routine ReadPackaged(Device* device, std::string path, PackagedFile* file) {
+Routine ReadPackaged(Device* device, std::string path, SQLiteDataBase::PackagedFile* file,
+                     const Signal<>* onDownloading) {
     if (path.find("://") == std::string::npos) {
         file->bytes = device->files.Read(path);
         co_return;
     }
     const std::unique_ptr<WebRequest> request = device->web.Get(path);
+    (*onDownloading)();
     while (!request->Poll()) {
         co_await NextFrame();
     }
@@ -76,16 +72,16 @@ Routine SQLiteDataBase::RunDbCode(std::string fileName) {
     try {
         // A launch may have nothing to write, and the player must not find out an hour later that nothing is saved.
         files.CreateDirectory(files.DataDirectory());
-        co_await CompareChecksumsAsync(packaged, destination, report);
+        // The comparison keeps what it read, so that a URL is downloaded once.
+        PackagedFile file;
+        co_await CompareChecksumsAsync(packaged, destination, report, &file);
         // The managers rely on the first-frame work of the whole scene, such as the filled pools.
         co_await NextFrame();
 
         if (!checksumMatch) {
-            PackagedFile file;
-            co_await ReadPackaged(&GetDevice(), packaged, &file);
             if (!file.webError.empty()) {
                 log::Error("Download failed: {}", file.webError);
-                Fail(fmt::format("{} cannot be downloaded from {}: {}", fileName, _links.tables, file.webError));
+                Fail(fmt::format("The game tables cannot be downloaded from {}: {}.", packaged, file.webError));
                 co_return;
             }
             log::Info("Loaded db file");
@@ -110,16 +106,15 @@ Routine SQLiteDataBase::RunDbCode(std::string fileName) {
 }
 
 Routine SQLiteDataBase::CompareChecksumsAsync(std::string filePath1, std::string filePath2,
-                                              std::function<void(bool)> onComplete) {
-    PackagedFile first;
-    co_await ReadPackaged(&GetDevice(), filePath1, &first);
-    if (!first.webError.empty()) {
-        log::Error("Failed to load file 1: {}", first.webError);
+                                              std::function<void(bool)> onComplete, PackagedFile* first) {
+    co_await ReadPackaged(&GetDevice(), filePath1, first, &onDownloading);
+    if (!first->webError.empty()) {
+        log::Error("Failed to load file 1: {}", first->webError);
         onComplete(false);
         co_return;
     }
     const Files& files = GetDevice().files;
-    onComplete(files.Exists(filePath2) && Md5(first.bytes) == Md5(files.Read(filePath2)));
+    onComplete(files.Exists(filePath2) && Md5(first->bytes) == Md5(files.Read(filePath2)));
 }
 
 void SQLiteDataBase::Initialize() {

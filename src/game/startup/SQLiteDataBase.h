@@ -27,6 +27,15 @@ public:
     Signal<> onSucceeded;
     /// Carries the file and the reason in plain words.
     Signal<const std::string&> onFailed;
+    /// When the tables begin to come from a URL. Success or failure follows, after a time limit at worst.
+    Signal<> onDownloading;
+
+    /// The packaged database as read, or why it could not be downloaded.
+    struct PackagedFile {
+        std::string bytes;
+        /// Empty unless a read by URL failed. Any other failure is raised.
+        std::string webError;
+    };
 
 protected:
     void OnAttach() override;
@@ -34,7 +43,9 @@ protected:
 
 private:
     Routine RunDbCode(std::string fileName);
-    Routine CompareChecksumsAsync(std::string filePath1, std::string filePath2, std::function<void(bool)> onComplete);
+    /// Leaves what it read of the first file in `first`.
+    Routine CompareChecksumsAsync(std::string filePath1, std::string filePath2, std::function<void(bool)> onComplete,
+                                  PackagedFile* first);
     void Initialize();
     void Commit();
     void Fail(const std::string& message);

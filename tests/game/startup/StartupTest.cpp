@@ -39,10 +39,14 @@ protected:
 
     /// Stops the launch while start-up still runs, and saves a record and a preference as a manager would.
     void LaunchAndSaveMidway() {
-        options.buildScene = [this](World& world) { scene::BuildScene(world, {.tables = options.tables}); };
-        Launch();
+        LaunchMidway();
         ASSERT_EQ(State(), StartupState::Running);
         SaveSomething();
+    }
+    /// Runs only the first frame of this launch and of the next ones.
+    void LaunchMidway() {
+        options.buildScene = [this](World& world) { scene::BuildScene(world, {.tables = options.tables}); };
+        Launch();
     }
     void SaveSomething() {
         SaveStore::Instance().SaveDataJsonFileByType(ListDungeonLevelItemProperty{}, TypeJsonData::DungeonLevelItem);
@@ -134,6 +138,48 @@ TEST_F(StartupTest, TablesOutOfReachFailAndLeaveTheCopyAlone) {
     Launch();
     ExpectFailure("KT9.db", "No such file");
     EXPECT_TRUE(ReadSave(kCopy) == packaged);
+}
+
+TEST_F(StartupTest, TablesByUrlAreDownloadedOnceAndSaidToBeLoading) {
+    const LoopbackServer server({{"/KT9.db", packaged}});
+    options.tables = server.Url();
+    std::string altered = packaged;
+    altered.back() ^= 1;
+
+    // A first start, an unchanged copy and a damaged copy.
+    const std::optional<std::string> copies[] = {std::nullopt, packaged, altered};
+    for (const std::optional<std::string>& copy : copies) {
+        const int before = server.Requests();
+        if (copy) {
+            WriteSave(kCopy, *copy);
+        }
+        LaunchMidway();
+        EXPECT_EQ(Text("Loading/Message"), "Loading the game tables\u2026");
+        EXPECT_TRUE(IsShown("Loading/Message"));
+        FinishStartUp();
+        EXPECT_EQ(State(), StartupState::Succeeded);
+        EXPECT_FALSE(IsShown("Loading/Message"));
+        EXPECT_EQ(server.Requests() - before, 1);
+        EXPECT_TRUE(ReadSave(kCopy) == packaged);
+    }
+
+    const LoopbackServer emptyServer({});
+    options.tables = emptyServer.Url();
+    options.buildScene = nullptr;
+    Launch();
+    EXPECT_EQ(emptyServer.Requests(), 1);
+    ExpectFailure("KT9.db", "the server answered 404");
+    EXPECT_EQ(Text("Failure/Message"), "The game tables cannot be downloaded from " + emptyServer.Url() +
+                                           "/KT9.db: the server answered 404: there is no such file.");
+    EXPECT_FALSE(IsShown("Loading/Message"));
+}
+
+TEST_F(StartupTest, AnEndlessDownloadIsCutOffAndNamed) {
+    const LoopbackServer server({}, LoopbackServer::Pace::Endless);
+    options.tables = server.Url() + "/tables";
+    Launch();
+    ExpectFailure(server.Url() + "/tables/KT9.db", "it is larger than 64 MiB.");
+    EXPECT_EQ(server.Requests(), 1);
 }
 
 TEST_F(StartupTest, AFileThatIsNoWholeDatabaseFails) {
