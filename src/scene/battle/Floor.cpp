@@ -46,6 +46,8 @@ Object& Tile(Object& parent) {
     collider.SetBox(kTileSize);
     auto& mark = kit::Pixels(tile).Add<SpriteView>();
     mark.SetSprite("telegraphs/tile");
+    // Tiles start as a cleared warning leaves them, so that clearing one brings back the floor as it was.
+    mark.color = SquareBackground::kClearedColor;
     tile.Add<SquareBackground>({.spriteRenderer = mark, .collider = collider});
     return tile;
 }

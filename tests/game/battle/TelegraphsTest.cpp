@@ -1,3 +1,4 @@
+#include "engine/drawing/SpriteView.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/ScreenProperty.h"
 #include "game/battle/hero/PlayerStateMachine.h"
@@ -18,6 +19,15 @@ using namespace game;
 constexpr Vec2 kHero = PlayerStateMachine::kHome;
 constexpr Vec2 kFeet = kHero - Vec2(0, 0.35F);
 constexpr float kDamage = 10.9F;
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kCleared{1, 1, 1, 99 / 255.F};
+
+/// What the tile's sprite shows: nothing while it is hidden.
+Color ColorOf(const Collider& tile) {
+    const Object* sprite =
+        tile.Owner().Search([](const Object& object) { return object.Get<SpriteView>() != nullptr; });
+    return sprite->IsShown() ? sprite->Require<SpriteView>().color : Color().WithAlpha(0);
+}
 
 Object& Arrow(Vec2 position = kFeet) {
     Object& arrow = ProgressAttackSpawner::Instance().SpawnArrowArea(position);
@@ -63,6 +73,13 @@ protected:
             return tile->Owner().Require<SquareBackground>().CanAttack();
         });
     }
+
+    /// Red while marked, and otherwise as a warning's clearing leaves them, from the start on.
+    long MiscolouredTiles() const {
+        return std::ranges::count_if(TilesAround(Vec2(0), 20), [](const Collider* tile) {
+            return ColorOf(*tile) != (tile->Owner().Require<SquareBackground>().CanAttack() ? kRed : kCleared);
+        });
+    }
 };
 
 TEST_F(Telegraphs, EachMarksAtOnceHitsOnceOnTimeAndCleansUp) {
@@ -95,9 +112,11 @@ TEST_F(Telegraphs, EachMarksAtOnceHitsOnceOnTimeAndCleansUp) {
     for (const auto& attack : cases) {
         SCOPED_TRACE(attack.name);
         const float health = Hero().health;
+        EXPECT_EQ(MiscolouredTiles(), 0);
         const Ref<Object> telegraph = attack.spawn();
         Wait(0.1);
         EXPECT_GT(Marked(), 1);
+        EXPECT_EQ(MiscolouredTiles(), 0);
         Wait(attack.hitTime - 0.15);
         EXPECT_EQ(Hero().health, health);
         Wait(0.15);
@@ -107,6 +126,7 @@ TEST_F(Telegraphs, EachMarksAtOnceHitsOnceOnTimeAndCleansUp) {
         Wait(0.2);
         EXPECT_FALSE(telegraph);
         EXPECT_EQ(Marked(), 0);
+        EXPECT_EQ(MiscolouredTiles(), 0);
         EXPECT_EQ(Hero().health, health - attack.damage);
     }
 }
@@ -120,6 +140,7 @@ TEST_F(Telegraphs, MissAHeroWhoHasLeftAndTheFirstClearingWins) {
     PlayerStateMachine::Instance().Owner().SetWorldPosition(kHero + Vec2(2, 0));
     Wait(0.7);
     EXPECT_EQ(Marked(), 0);
+    EXPECT_EQ(MiscolouredTiles(), 0);
     Wait(2);
     EXPECT_EQ(Hero().health, health);
 }
@@ -140,7 +161,8 @@ TEST_F(Telegraphs, WhereContactsAreReportedAMarkedTileHurtsEveryStepUntilItsArea
     Wait(0.1);
     EXPECT_EQ(Hero().health, health);
 
-    TilesAround(kFeet, 0).at(0)->Owner().Require<SquareBackground>().SetCanAttack();
+    const Collider& tile = *TilesAround(kFeet, 0).at(0);
+    tile.Owner().Require<SquareBackground>().SetCanAttack();
     for (int step = 0; step < 2; ++step) {
         Game().GetWorld().RunFrame(World::kPhysicsStep);
     }
@@ -149,6 +171,9 @@ TEST_F(Telegraphs, WhereContactsAreReportedAMarkedTileHurtsEveryStepUntilItsArea
     area.SetWorldPosition({30, 0});
     Step(2);
     EXPECT_EQ(Marked(), 0);
+    // Unlike a warning's own clearing, an area that moves off leaves the tile opaque.
+    EXPECT_TRUE(ColorOf(tile) == Color());
+    EXPECT_EQ(MiscolouredTiles(), 1);
 }
 
 } // namespace

@@ -12,13 +12,18 @@ namespace {
 
 constexpr const char* kHeroTag = "Player";
 constexpr Color kMarkedColor{1, 0, 0, 1};
+/// When an attack area moves off the tile, which a warning's own clearing never leaves.
+constexpr Color kLeftColor{1, 1, 1, 1};
 constexpr float kContactDamage = 20;
 
 } // namespace
 
-void SquareBackground::OnAttach() {
-    _links.spriteRenderer.color = kMarkedColor;
-    ResetPiece();
+void SquareBackground::SetCanAttack() {
+    SetMarked(true, kMarkedColor);
+}
+
+void SquareBackground::ResetPiece() {
+    SetMarked(false, kClearedColor);
 }
 
 bool SquareBackground::CheckCollidePlayer(float damage) const {
@@ -36,14 +41,14 @@ void SquareBackground::OnContactStay(Collider& other) {
 }
 
 void SquareBackground::OnContactExit(Collider& other) {
-    if (other.Owner().tag == AttackArea::kTag) {
-        ResetPiece();
+    if (_canAttack && other.Owner().tag == AttackArea::kTag) {
+        SetMarked(false, kLeftColor);
     }
 }
 
-void SquareBackground::SetMarked(bool marked) {
+void SquareBackground::SetMarked(bool marked, Color color) {
     _canAttack = marked;
-    _links.spriteRenderer.Owner().SetActive(marked);
+    _links.spriteRenderer.color = color;
 }
 
 } // namespace game

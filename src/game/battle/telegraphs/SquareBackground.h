@@ -8,25 +8,26 @@ namespace game {
 class SquareBackground : public Component {
 public:
     static constexpr const char* kTag = "PieceBackground";
+    /// The colour that a warning leaves when it clears the tile.
+    static constexpr Color kClearedColor{1, 1, 1, 99 / 255.F};
 
     struct Links {
-        /// On an object of its own, shown only while the tile is marked: the paving is part of the background.
+        /// On an object of its own, and always shown: only its colour tells a marked tile.
         SpriteView& spriteRenderer;
         Collider& collider;
     };
     explicit SquareBackground(Links links) : _links(links) {}
 
     bool CanAttack() const { return _canAttack; }
-    void SetCanAttack() { SetMarked(true); }
-    void ResetPiece() { SetMarked(false); }
+    void SetCanAttack();
+    void ResetPiece();
     /// Hits the hero for the damage, rounded down, if he stands on the tile; answers whether he does.
     bool CheckCollidePlayer(float damage) const;
 
 private:
-    void OnAttach() override;
     void OnContactStay(Collider& other) override;
     void OnContactExit(Collider& other) override;
-    void SetMarked(bool marked);
+    void SetMarked(bool marked, Color color);
 
     Links _links;
     bool _canAttack = false;
