@@ -36,7 +36,7 @@ struct Item {
 };
 
 std::string ProfileSave(const Profile& profile);
-/// The items are named "Item <row>" until the game first saves them.
+/// The items are named "Item <row>", which the game ignores for the name in its catalogue.
 std::string InventorySave(const std::vector<Item>& items);
 game::ItemDataJson ItemRecord(const Item& item);
 /// `level` is as the file holds it.

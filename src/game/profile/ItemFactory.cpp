@@ -7,16 +7,21 @@
 namespace game {
 namespace {
 
-/// The error is worded for the player, who reads it when a save is refused.
-void RequireBetween(std::string_view what, int value, int first, std::ptrdiff_t last) {
-    if (value < first || value > last) {
+/// The error is worded for the player, who reads it when a save is refused. `table` holds the bounds, when one does.
+void RequireBetween(std::string_view what, int value, int first, std::ptrdiff_t last, std::string_view table = {}) {
+    if (value >= first && value <= last) {
+        return;
+    }
+    if (table.empty()) {
         throw Error(fmt::format("an item has {} {}, which is not from {} to {}", what, value, first, last));
     }
+    throw Error(fmt::format("an item has {} {}, which table {} in {} does not hold: it allows {} to {}", what, value,
+                            table, kDatabaseName, first, last));
 }
 
 const ItemInformationData& CatalogueRow(int index) {
     const auto& rows = DataItemInitializer::Instance().DataItemInformation.ListItemInformationData;
-    RequireBetween("row", index, 0, std::ssize(rows) - 1);
+    RequireBetween("row", index, 0, std::ssize(rows) - 1, "ItemInformation");
     return At(rows, index);
 }
 
@@ -37,11 +42,15 @@ TypeItem KindOf(TablePair kindAndIcon) {
     return static_cast<TypeItem>(static_cast<int>(kindAndIcon.Key));
 }
 
-const std::vector<float>& BonusesByLevel(TypeItem kind, RankItem rank) {
+const DataEquipmentAbility& BonusTable(TypeItem kind) {
     const DataItemInitializer& tables = DataItemInitializer::Instance();
     const std::array byKind = {&tables.DataWeaponAbility, &tables.DataNecklaceAbility, &tables.DataGloveAbility,
                                &tables.DataArmorAbility,  &tables.DataBeltAbility,     &tables.DataShoesAbility};
-    return At(At(byKind, kind, "the item kinds")->ListAbilityByRank, static_cast<int>(rank) - 1, "the ranks");
+    return *At(byKind, kind, "the item kinds");
+}
+
+const std::vector<float>& BonusesByLevel(TypeItem kind, RankItem rank) {
+    return At(BonusTable(kind).ListAbilityByRank, static_cast<int>(rank) - 1, "the ranks");
 }
 
 ItemUnlockAbility GetAbilityByRankData(const std::vector<TablePair>& row) {
@@ -75,23 +84,22 @@ ItemPtr ItemFactory::InitItemInformationFromJsonData(const ItemDataJson& itemDat
     const DataItemInitializer& tables = DataItemInitializer::Instance();
     const auto& kinds = tables.DataSystemTypeItem.SystemTypeItem;
     const auto& unlockRows = tables.DataUnlockAbilityByRank.UnlockAbilityByRank;
-    // Nothing is taken from the row here, but every later save reads it.
-    CatalogueRow(itemDataJson.IdInformation);
-    RequireBetween("type", itemDataJson.IdType, 1, std::ssize(kinds));
-    RequireBetween("unlock row", itemDataJson.IdUnlockAbility, 1, std::ssize(unlockRows));
+    // What the catalogue says of the item is taken from it, as every save writes it: the file's copy may disagree.
+    const ItemInformationData& row = CatalogueRow(itemDataJson.IdInformation);
     RequireBetween("state", itemDataJson.ItemState, 0, static_cast<int>(ItemState::Unequip));
     RequireBetween("rank", itemDataJson.Rank, 1, kRankCount);
 
-    const TablePair kindAndIcon = At(kinds, itemDataJson.IdType - 1);
+    const TablePair kindAndIcon = At(kinds, row.IDType - 1, "the item types");
     const auto kind = KindOf(kindAndIcon);
     const auto rank = static_cast<RankItem>(itemDataJson.Rank);
-    RequireBetween("highest level", itemDataJson.MaxLevel, 0, std::ssize(BonusesByLevel(kind, rank)) - 1);
+    RequireBetween("highest level", itemDataJson.MaxLevel, 0, std::ssize(BonusesByLevel(kind, rank)) - 1,
+                   BonusTable(kind).table);
     RequireBetween("level", itemDataJson.Level, 0, itemDataJson.MaxLevel);
 
     const int group = GetIndexFromRank(rank) - 1;
     return std::make_shared<ItemInformation>(ItemInformation{
         .IDInformation = itemDataJson.IdInformation,
-        .NameItem = itemDataJson.NameItem,
+        .NameItem = row.NameItem,
         .ItemState = static_cast<ItemState>(itemDataJson.ItemState),
         .TypeItem = kind,
         .RankItem = rank,
@@ -102,7 +110,7 @@ ItemPtr ItemFactory::InitItemInformationFromJsonData(const ItemDataJson& itemDat
                        .IconItem = At(_sprites.dictionaryIconItem.at(kind), kindAndIcon.Value - 1, "the item icons"),
                        .IconTypeItem = At(_sprites.listTypeIconItem, kind)},
         .ItemProperty = {GetBonusAbilityInRankAndLevel(kind, rank, itemDataJson.Level)},
-        .ItemUnlockAbility = GetAbilityByRankData(At(unlockRows, itemDataJson.IdUnlockAbility - 1)),
+        .ItemUnlockAbility = GetAbilityByRankData(At(unlockRows, row.IDUnlockAbility - 1, "the unlock rows")),
     });
 }
 

@@ -2,11 +2,13 @@
 
 #include "game/core/InventoryView.h"
 #include "game/core/Text.h"
+#include "game/data/Limits.h"
 #include "game/data/saves/SaveStore.h"
 #include "game/profile/ItemFactory.h"
 #include "game/profile/ResourceManager.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 
 namespace game {
@@ -16,8 +18,6 @@ constexpr float kBaseAttack = 10;
 constexpr float kBaseDefense = 100;
 constexpr float kBaseHealth = 400;
 constexpr float kElementStrength = 10;
-/// For an ability's level and for its bonus: far beyond what play can reach.
-constexpr float kLargestStat = 1e6F;
 
 PlayerInformation NewPlayer() {
     return {.AttackStat = {.Bonus = 3},
@@ -113,6 +113,12 @@ void PlayerProfile::LoadInventory() {
             _listItemInformation.push_back(ItemFactory::Instance().InitItemInformationFromJsonData(record));
         }
     });
+    // The hero has one place for each kind, so a second worn item would be shown nowhere.
+    std::set<TypeItem> wornKinds;
+    for (const ItemPtr& item : _listItemInformation) {
+        SaveStore::Require(!item->IsWorn() || wornKinds.insert(item->TypeItem).second, TypeJsonData::Item,
+                           fmt::format("it has more than one worn item of the kind {}", Name(item->TypeItem)));
+    }
     SortListItemInformationByRank();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Label.h"
 #include "game/core/Text.h"
+#include "game/data/Limits.h"
 #include "game/data/saves/SaveStore.h"
 #include "game/profile/PlayerProfile.h"
 
@@ -12,9 +13,6 @@ namespace {
 constexpr std::array kSavedAs = {&PlayerResource::Gold,  &PlayerResource::Ruby,  &PlayerResource::Necklace,
                                  &PlayerResource::Glove, &PlayerResource::Armor, &PlayerResource::Belt,
                                  &PlayerResource::Shoes};
-
-/// Far beyond what play can earn.
-constexpr float kLargestAmount = 1e15F;
 
 } // namespace
 

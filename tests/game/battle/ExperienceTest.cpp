@@ -34,7 +34,6 @@ protected:
         Launch();
     }
 
-private:
     support::PackagedTables _tables;
 };
 
@@ -112,19 +111,27 @@ TEST_F(ExperienceTest, ALevelUpDropsTheItemOfTheMapLevelBeingPlayed) {
 }
 
 TEST_F(ExperienceTest, TheLastLevelKeepsAFullBarAndGivesNothingMore) {
-    for (const int level : {49, 5000}) {
-        WriteSave(kExpFile, ExpSave(level, 3));
-        LaunchOnADropLevel();
-        Wait(2);
-        const std::size_t before = Items().size();
-        Grant(1e6F);
-        GrantQuietly(1e6F);
-        EXPECT_EQ(Bar(), "Lv 50: 1300 / 1300");
-        EXPECT_EQ(Saved().first, 49);
-        EXPECT_FALSE(IsEffectShown());
-        EXPECT_EQ(Items().size(), before);
-        Quit();
+    WriteSave(kExpFile, ExpSave(49, 3));
+    LaunchOnADropLevel();
+    Wait(2);
+    const std::size_t before = Items().size();
+    Grant(1e6F);
+    GrantQuietly(1e6F);
+    EXPECT_EQ(Bar(), "Lv 50: 1300 / 1300");
+    EXPECT_EQ(Saved().first, 49);
+    EXPECT_FALSE(IsEffectShown());
+    EXPECT_EQ(Items().size(), before);
+}
+
+TEST_F(ExperienceTest, ALevelBeyondTheTableIsRefusedAndKept) {
+    options.tables = _tables.Edited(kCurve + "DELETE FROM PlayerExpToLevelUp WHERE Id > 20");
+    for (const int level : {20, 5000}) {
+        ExpectFailedStartUp(kExpFile, ExpSave(level, 3));
+        EXPECT_TRUE(Logged("beyond the 20 levels of table PlayerExpToLevelUp in KT9.db", log::Level::Error));
     }
+    WriteSave(kExpFile, ExpSave(19, 3));
+    Launch();
+    EXPECT_EQ(Bar(), "Lv 20: 520 / 520");
 }
 
 TEST_F(ExperienceTest, AnImpossibleSaveFailsTheStartAndNoBattleBegins) {

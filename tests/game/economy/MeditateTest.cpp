@@ -1,3 +1,4 @@
+#include "game/economy/idle/IdleRates.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/ResourceManager.h"
 #include "game/startup/SQLiteDataBase.h"
@@ -140,13 +141,33 @@ TEST_F(MeditateTest, AKillAfterAClaimPaysNothingTwiceAndLosesNothing) {
 }
 
 TEST_F(MeditateTest, WildClocksAndSavesStayInBounds) {
+    // A clock that went back gives no time away, and is no new day either.
+    WriteTimer(1, 20);
+    Launch({.date = "2046-03-02 09:00:00"});
+    Wait(1);
+    OpenQuick();
+    Tap("Quick/Claim");
+    Quit();
+    Launch({.date = "2026-03-02 06:29:30"});
+    EXPECT_THAT(TimeOnOpening(), testing::HasSubstr(" 1h 20m"));
+    Wait(1);
+    Tap("Idle/Quick");
+    EXPECT_EQ(PlainText("Quick/Remaining"), "Remaining: 2");
+    Quit();
+    EXPECT_EQ(Saved("_hours"), 1);
+    EXPECT_EQ(Saved("_minutes"), 20);
+
+    // So is a time below zero that an earlier run saved.
+    WriteTimer(-17518, -59, -59);
     Launch();
-    Restart({.date = "2026-03-02 06:29:30"});
-    EXPECT_THAT(TimeOnOpening(), testing::HasSubstr(" -2h -30m"));
+    EXPECT_THAT(TimeOnOpening(), testing::HasSubstr(" 0h 0m"));
     EXPECT_FALSE(CanTap("Idle/Claim"));
     Quit();
+    EXPECT_EQ(Saved("_hours"), 0);
+    EXPECT_EQ(Saved("_minutes"), 0);
 
     constexpr int kMost = std::numeric_limits<int>::max();
+    WriteSave(kExpFile, ExpSave(0));
     WriteTimer(kMost, kMost, kMost, -kMost - 1);
     Launch({.date = "9000-01-01 00:00:00"});
     EXPECT_EQ(TimeOnOpening(), "AFK Time: Max Time Reached");
@@ -235,8 +256,8 @@ TEST_F(MeditateTest, EachClaimPaysItsOwnReward) {
     EXPECT_THAT(Items(RankItem::Better), ElementsAre(0, 0, 1));
 }
 
-TEST_F(MeditateTest, QuickEarningAboveTheLastLevelPaysThatLevelsAndReopensClean) {
-    WriteSave(kExpFile, ExpSave(70));
+TEST_F(MeditateTest, QuickEarningAtTheLastLevelPaysThatLevelsAndReopensClean) {
+    WriteSave(kExpFile, ExpSave(idle::kLevelCount - 1));
     Launch();
     OpenQuick();
     EXPECT_THAT(Amounts("Quick"), ElementsAre(5 * 2051, 5 * 450, 1));

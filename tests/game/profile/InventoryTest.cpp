@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "game/core/InventoryView.h"
+#include "game/data/saves/SaveJson.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/profile/ItemFactory.h"
 #include "game/profile/PlayerProfile.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <set>
+#include <tuple>
 
 namespace game {
 namespace {
@@ -103,7 +105,7 @@ TEST_F(InventoryTest, SortsAreFallingAndKeepEqualItemsInOrder) {
 TEST_F(InventoryTest, AChangeIsSortedShownOnceAndSaved) {
     WriteSave(kInventoryFile, InventorySave({{.row = 3}, {.row = 5}, {.row = 5}}));
     Launch();
-    EXPECT_EQ(Player().ListItemInformation()[0]->NameItem, "Item 3");
+    EXPECT_EQ(Player().ListItemInformation()[0]->NameItem, "Straw Rain Cape");
     const ItemPtr twin = Player().ListItemInformation()[1];
     {
         ViewByType view;
@@ -133,15 +135,62 @@ TEST_F(InventoryTest, RemovingWhatIsNotThereChangesNothing) {
 }
 
 TEST_F(InventoryTest, AnImpossibleItemIsRefused) {
-    const std::pair<const char*, int> cases[] = {
-        {"Rank", 0},           {"Rank", 99},          {"Level", -1}, {"Level", 10},           {"MaxLevel", 150},
-        {"IdInformation", 26}, {"IdInformation", -1}, {"IdType", 0}, {"IdUnlockAbility", 27}, {"ItemState", 2}};
-    for (const auto& [key, value] : cases) {
+    struct Case {
+        const char* key;
+        int value;
+        /// What the tables bound, the message lays at their door too.
+        const char* table = "";
+    };
+    const Case cases[] = {{"Rank", 0},
+                          {"Rank", 99},
+                          {"Level", -1},
+                          {"Level", 10},
+                          {"MaxLevel", 150, "WeaponEquipmentAbility"},
+                          {"IdInformation", 26, "ItemInformation"},
+                          {"IdInformation", -1, "ItemInformation"},
+                          {"ItemState", 2}};
+    for (const auto& [key, value, table] : cases) {
         SCOPED_TRACE(key);
         Json inventory = Json::parse(InventorySave({{}}));
         inventory["List"][0][key] = value;
         ExpectFailedStartUp(kInventoryFile, inventory.dump());
+        EXPECT_TRUE(Logged(fmt::format("table {} in KT9.db does not hold", table), log::Level::Error) || *table == 0);
     }
+}
+
+TEST_F(InventoryTest, AnItemIsWhatTheCatalogueSaysWhateverTheFileCopied) {
+    // Row 6 is a staff. Its file calls it a necklace, with another name and another row of abilities.
+    ItemDataJson staff = ItemRecord({.row = 6, .rank = RankItem::Good});
+    staff.IdType = 2;
+    staff.IdUnlockAbility = 2;
+    WriteSave(kInventoryFile, SaveJson<ListItemJson>::Write({{staff}}));
+    Launch();
+    const ItemPtr item = Player().ListItemInformation()[0];
+    const ItemPtr fresh = Make(6, RankItem::Good);
+    EXPECT_EQ(item->TypeItem, TypeItem::Weapon);
+    EXPECT_EQ(item->NameItem, "Pilgrim's Ring Staff");
+    const auto unlocks = [](const ItemInformation& of) {
+        std::vector<std::tuple<RankItem, AbilityUnlock, float>> list;
+        for (const auto& [rank, bonus] : of.ItemUnlockAbility.Dictionary) {
+            list.emplace_back(rank, bonus.Key, bonus.Value);
+        }
+        return list;
+    };
+    EXPECT_EQ(unlocks(*item), unlocks(*fresh));
+    EXPECT_EQ(item->ItemVisual.IconItem, fresh->ItemVisual.IconItem);
+}
+
+TEST_F(InventoryTest, TwoWornItemsOfOneKindAreRefused) {
+    ItemDataJson disguised = ItemRecord({.row = 6, .worn = true});
+    disguised.IdType = 2;
+    for (const ItemDataJson& second : {ItemRecord({.row = 6, .worn = true}), disguised}) {
+        ExpectFailedStartUp(kInventoryFile,
+                            SaveJson<ListItemJson>::Write({{ItemRecord({.row = 0, .worn = true}), second}}));
+    }
+    // One of each kind is what the hero wears.
+    WriteSave(kInventoryFile, InventorySave({{.row = 0, .worn = true}, {.row = 1, .worn = true}, {.row = 7}}));
+    Launch();
+    EXPECT_EQ(Player().ListItemInformation().size(), 3);
 }
 
 } // namespace

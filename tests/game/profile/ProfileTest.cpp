@@ -1,3 +1,4 @@
+#include "game/data/Limits.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/ResourceManager.h"
 #include "support/GameTest.h"
@@ -65,6 +66,18 @@ TEST_F(ProfileTest, GainsAreAnnouncedAndSpendingIsNot) {
     Kill();
     Restart();
     EXPECT_EQ(Text("Home/Gems"), "2.5");
+}
+
+TEST_F(ProfileTest, ACurrencyStopsAtTheMostThatASaveHolds) {
+    WriteSave(kProfileFile, ProfileSave({.gold = 9e14F}));
+    Launch();
+    // As a table that pays the most it may for a kill would, twice.
+    Resources().AddResourceByType(TypeResource::Gold, kLargestAmount);
+    Resources().AddResourceByType(TypeResource::Gold, kLargestAmount);
+    EXPECT_EQ(Resources().GetQuantityResourceByType(TypeResource::Gold), kLargestAmount);
+    Restart();
+    EXPECT_FALSE(IsShown("Failure/Message"));
+    EXPECT_EQ(Resources().GetQuantityResourceByType(TypeResource::Gold), kLargestAmount);
 }
 
 TEST_F(ProfileTest, AnImpossibleProfileIsRefused) {

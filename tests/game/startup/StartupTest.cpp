@@ -226,6 +226,25 @@ TEST_F(StartupTest, ABadTableFailsAndIsNamed) {
         {"UPDATE SystemItemType SET Icon = 5", "refers to icon 5"},
         {"UPDATE UnlockAbilityByRank SET Good = (SELECT count(*) FROM AbilityTypeItem)", "row 1 refers to ability"},
         {"UPDATE AbilityTypeItem SET Kind = 11", "refers to ability kind 11"},
+        // Amounts that the game cannot count with, or that a save cannot hold.
+        {"UPDATE RewardEnemy SET Gold = -1e6 WHERE Id = 3", "table RewardEnemy, row 3, column 2 is -1000000, below 0"},
+        {"UPDATE RewardEnemy SET Gold = 3e38 WHERE Id = 2", "RewardEnemy, row 2, column 2 is 3e+38, above the most"},
+        {"UPDATE RewardEnemy SET Exp = 3e9", "RewardEnemy, row 1, column 3 is 3000000000, above the most"},
+        {"UPDATE EnemyAbility SET Attack = -5 WHERE Id = 4", "EnemyAbility, row 4, column 3 is -5, below 0"},
+        {"UPDATE EnemyAbility SET Hp = 0 WHERE Id = 2", "EnemyAbility, row 2, column 4 is 0"},
+        {"UPDATE WaveSpawnEnemy SET NumberEnemy = -2 WHERE Id = 5", "WaveSpawnEnemy, row 5, column 4 is -2, below 0"},
+        {"UPDATE WaveSpawnEnemy SET NumberEnemy = 5000 WHERE Id = 5", "row 5, column 4 is 5000, above the most"},
+        {"UPDATE PlayerExpToLevelUp SET Exp = 0 WHERE Id = 7", "PlayerExpToLevelUp, row 7, column 2 is 0"},
+        {"UPDATE ItemDrop SET Level = -1 WHERE Id = 2", "ItemDrop, row 2, column 2 is -1, below 0"},
+        {"UPDATE ItemDrop SET EndIndex = 6 WHERE Id = 10", "ItemDrop, row 10, column 4 is below the first item"},
+        {"UPDATE UpgradeAbilityCost SET Attack = -100 WHERE Id = 2", "UpgradeAbilityCost, row 2, column 3 is -100"},
+        {"UPDATE UpgradeAbilityCost SET Regen = 9e999", "UpgradeAbilityCost, row 1, column 4 is too large"},
+        {"UPDATE AbilityTypeItem SET Amount = -5 WHERE Position = 3", "AbilityTypeItem, row 4, column 3 is -5"},
+        {"UPDATE ArmorEquipmentAbility SET Epic2 = 2e6 WHERE rowid = 40",
+         "ArmorEquipmentAbility, row 40, column 9 is 2000000, above the most"},
+        {"UPDATE ItemUpgradeCost SET Recipe = -1 WHERE Id = 9", "ItemUpgradeCost, row 9, column 3 is -1, below 0"},
+        {"UPDATE ItemUpgradeCost SET Gold = 4e14 WHERE Id > 147",
+         "ItemUpgradeCost, row 150, column 2 brings the sum of the costs above"},
     };
     for (const auto& [sql, reason] : cases) {
         SCOPED_TRACE(sql);

@@ -7,6 +7,7 @@
 #include "game/battle/waves/PlayerLeveUpEffect.h"
 #include "game/core/MissionCounter.h"
 #include "game/data/saves/SaveStore.h"
+#include "game/data/tables/TableReader.h"
 #include "game/widgets/GoldDropSpawner.h"
 
 #include <algorithm>
@@ -25,7 +26,11 @@ void SpawnEnemyManager::InitPlayerExp() {
     const PlayerExp saved = SaveStore::Instance().LoadOrCreate(TypeJsonData::PlayerExp, [] { return PlayerExp(); });
     SaveStore::Require(saved.Level >= 0, TypeJsonData::PlayerExp, fmt::format("the hero has level {}", saved.Level));
     SaveStore::Require(saved.Exp >= 0, TypeJsonData::PlayerExp, fmt::format("the hero has {} experience", saved.Exp));
-    SetLevel(std::min(saved.Level, static_cast<int>(_levelExp.size()) - 1), static_cast<float>(saved.Exp));
+    // Another table might lower the hero, and the next save would keep the loss.
+    SaveStore::Require(saved.Level < std::ssize(_levelExp), TypeJsonData::PlayerExp,
+                       fmt::format("the hero has level {}, beyond the {} levels of table PlayerExpToLevelUp in {}",
+                                   saved.Level, _levelExp.size(), kDatabaseName));
+    SetLevel(saved.Level, static_cast<float>(saved.Exp));
     ShowExp();
     SkillVisualController::Instance().LockAllSkillOnStart();
     SkillVisualController::Instance().ActivateSkillByLevel(_indexExp);

@@ -2,6 +2,7 @@
 
 #include "game/core/Enums.h"
 #include "game/data/DataError.h"
+#include "game/data/Limits.h"
 #include "game/data/tables/BattleTables.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/data/tables/TableReader.h"
@@ -25,6 +26,18 @@ struct Row {
         if (std::trunc(value) < first || std::trunc(value) > last) {
             throw DataError(kDatabaseName, fmt::format("table {}, row {} refers to {} {}, which does not exist", table,
                                                        number, what, value));
+        }
+    }
+
+    void Require(bool condition, std::string_view fault) const {
+        if (!condition) {
+            throw DataError(kDatabaseName, fmt::format("table {}, row {} {}", table, number, fault));
+        }
+    }
+    /// Columns count from 1, as a person looking at the table would.
+    void Require(bool condition, int column, std::string_view fault) const {
+        if (!condition) {
+            throw DataError(kDatabaseName, fmt::format("table {}, row {}, column {} {}", table, number, column, fault));
         }
     }
 
@@ -98,6 +111,7 @@ void CheckCatalogue(const DataItemInitializer& tables, const DataItemDrop& drops
     });
     CheckRows("ItemDrop", drops.ListItemDrop, [&](Row row, const ModelItemDropData& drop) {
         row.Refers("item", drop.StartIndex, items);
+        row.Require(drop.EndIndex >= drop.StartIndex, 4, "is below the first item, in column 3");
         if (drop.EndIndex != drop.StartIndex) {
             row.Refers("item", drop.EndIndex - 1.0, items);
         }
@@ -113,8 +127,16 @@ void CheckItemLevels(DataItemInitializer& tables) {
         }
     }
     constexpr int kLevels = kRankCount * kLevelsPerRank;
-    RequireTable(std::ssize(tables.DataItemUpgradeCost.ListItemUpgradeCost) >= kLevels, "ItemUpgradeCost",
+    const DataItemUpgradeCost& costs = tables.DataItemUpgradeCost;
+    RequireTable(std::ssize(costs.ListItemUpgradeCost) >= kLevels, "ItemUpgradeCost",
                  fmt::format("has fewer than {} rows", kLevels));
+    // A downgrade pays back all that the levels below cost.
+    CheckRows("ItemUpgradeCost", costs.ListCostIncremental, [](Row row, float sum) {
+        row.Require(sum <= kLargestAmount, 2, fmt::format("brings the sum of the costs above {}", kLargestAmount));
+    });
+    CheckRows("ItemUpgradeCost", costs.ListRecipeIncremental, [](Row row, float sum) {
+        row.Require(sum <= kLargestAmount, 3, fmt::format("brings the sum of the costs above {}", kLargestAmount));
+    });
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/data/tables/ItemTables.h"
 
+#include "game/data/Limits.h"
 #include "game/data/tables/TableReader.h"
 
 #include <numeric>
@@ -17,7 +18,7 @@ std::vector<float> InitListIncremental(std::vector<float> costs) {
 
 void DataAbilityTypeItem::GetDataFromTable(const std::string& connectionString) {
     for (TableReader table(connectionString, "AbilityTypeItem"); table.NextRow();) {
-        AbilityTypeItem.push_back({table.Real(1), table.Real(2)});
+        AbilityTypeItem.push_back({table.Real(1), table.Amount(2, kLargestStat)});
     }
 }
 
@@ -55,7 +56,7 @@ void DataEquipmentAbility::GetDataFromTable(const std::string& connectionString)
     reader.Require(reader.ColumnCount() <= kRankCount + 1, "has more columns than there are ranks");
     for (int level = 0; reader.NextRow(); ++level) {
         for (int rank = 1; rank < reader.ColumnCount(); ++rank) {
-            const float bonus = reader.Real(rank);
+            const float bonus = reader.Amount(rank, kLargestStat);
             if (level < rank * kLevelsPerRank || rank == kRankCount) {
                 At(ListAbilityByRank, rank - 1).push_back(bonus);
             }
@@ -66,8 +67,8 @@ void DataEquipmentAbility::GetDataFromTable(const std::string& connectionString)
 void DataItemUpgradeCost::GetDataFromTable(const std::string& connectionString) {
     TableReader table(connectionString, "ItemUpgradeCost");
     while (table.NextRow()) {
-        ListItemUpgradeCost.push_back(table.Real(1));
-        ListItemUpgradeRecipe.push_back(table.Real(2));
+        ListItemUpgradeCost.push_back(table.Amount(1, kLargestAmount));
+        ListItemUpgradeRecipe.push_back(table.Amount(2, kLargestAmount));
     }
     table.Require(!ListItemUpgradeCost.empty(), "has no rows");
     ListCostIncremental = InitListIncremental(ListItemUpgradeCost);

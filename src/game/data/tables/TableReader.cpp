@@ -101,6 +101,18 @@ float TableReader::Real(int column) const {
     return static_cast<float>(Number(column, std::numeric_limits<float>::max()));
 }
 
+float TableReader::Amount(int column, float largest, Zero zero) const {
+    const auto amount = static_cast<float>(Number(column, std::numeric_limits<float>::max()));
+    Bound(column, amount, largest, zero);
+    return amount;
+}
+
+int TableReader::Count(int column, int largest) const {
+    const int count = Integer(column);
+    Bound(column, count, largest, Zero::Allowed);
+    return count;
+}
+
 std::string TableReader::Text(int column) const {
     const SQLite::Column cell = Cell(column);
     if (cell.isNull() || cell.isBlob()) {
@@ -127,6 +139,19 @@ double TableReader::Number(int column, double limit) const {
         RefuseCell(column, "is too large");
     }
     return number;
+}
+
+template <class Value>
+void TableReader::Bound(int column, Value number, Value largest, Zero zero) const {
+    if (number < 0) {
+        RefuseCell(column, fmt::format("is {}, below 0", number));
+    }
+    if (number == 0 && zero == Zero::Refused) {
+        RefuseCell(column, "is 0");
+    }
+    if (number > largest) {
+        RefuseCell(column, fmt::format("is {}, above the most the game can hold, {}", number, largest));
+    }
 }
 
 void TableReader::RefuseCell(int column, std::string_view fault) const {

@@ -56,6 +56,12 @@ public:
     float Real(int column) const;
     std::string Text(int column) const;
 
+    enum class Zero { Allowed, Refused };
+    /// A real that the game counts with, such as a price or a reward: from 0 to `largest`.
+    float Amount(int column, float largest, Zero zero = Zero::Allowed) const;
+    /// A whole number that the game counts with: from 0 to `largest`.
+    int Count(int column, int largest) const;
+
     void Require(bool condition, std::string_view fault, Place place = Place::Here()) const {
         RequireTable(condition, _table, fault, place);
     }
@@ -63,6 +69,8 @@ public:
 private:
     SQLite::Column Cell(int column) const;
     double Number(int column, double limit) const;
+    template <class Value>
+    void Bound(int column, Value number, Value largest, Zero zero) const;
     [[noreturn]] void RefuseCell(int column, std::string_view fault) const;
 
     std::string _table;

@@ -98,7 +98,8 @@ void MeditateManager::OnInitNewMeditate() {
         _links.afkDisplayText.SetText("AFK Time: 0h 0m 0s");
     } else {
         const auto saved = SaveStore::Instance().LoadDataJsonFileByType<TimeTrackerMeditate>(TypeJsonData::Meditate);
-        _savedTime = saved._hours * 1h + saved._minutes * 1min + saved._seconds * 1s;
+        // A file written after a clock had gone back may hold a time below zero, which is no time at all.
+        _savedTime = std::max(saved._hours * 1h + saved._minutes * 1min + saved._seconds * 1s, 0s);
         _baseTime = _savedTime + away;
         SetCount(saved._count);
         OnUpdateMeditateState();
@@ -120,7 +121,9 @@ std::chrono::seconds MeditateManager::OnInitTimeTrackerOffline() const {
         log::Info("Đây là lần đầu tiên mở trò chơi hoặc không có thời gian thoát được lưu trữ.");
         return 0s;
     }
-    const auto away = std::chrono::duration_cast<std::chrono::seconds>(GetDevice().calendar.Now() - *lastQuit);
+    // A clock that went back since then gives no time away, and takes none either.
+    const auto away =
+        std::max(std::chrono::duration_cast<std::chrono::seconds>(GetDevice().calendar.Now() - *lastQuit), 0s);
     const TimeParts parts = Split(away);
     log::Info("Thời gian đã trôi qua từ lần thoát cuối: {} giờ {} phút {} giây", parts.hours, parts.minutes,
               parts.seconds);
