@@ -36,6 +36,7 @@ std::span<const Errand> AllErrands() {
         {"Nav/Shop", "Shop/FreeGems"},
         {"Nav/Shop", "Shop/Offer0", "Offer/Buy"},
         {"Nav/Shop", "Shop/Page1", "Shop/Pack1"},
+        {"Nav/Shop", "Shop/Page4", "Shop/Pack4"},
         {"Nav/Shop", "Shop/Gems0"},
         {"Nav/Shop", "Shop/Coins0", "Exchange/Confirm"},
         {"Nav/Shop", "Shop/Gold"},

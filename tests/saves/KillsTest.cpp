@@ -225,6 +225,7 @@ TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
         {{"Nav/Shop", "Shop/Offer0", "Offer/Buy"}, gold, items},
         {{"Nav/Shop", "Shop/Offer0", "Offer/Buy"}, offers, items},
         {{"Nav/Shop", "Shop/Page1", "Shop/Pack1"}, {"startpack-item.json"}, items},
+        {{"Nav/Shop", "Shop/Page1", "Shop/Pack1"}, {"startpack-item.json"}, gold},
         {{"Nav/Shop", "Shop/Coins0", "Exchange/Confirm"}, gems, gold},
         {{"Nav/Shop", "Shop/Gold"}, gems, items},
         // A guaranteed rank must not be had twice.
@@ -232,6 +233,7 @@ TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
         {{"Nav/Shop", "Shop/Dragon"}, counters, items},
         {{"Nav/Shop", "Shop/Dragon"}, gems, counters},
         {{"Nav/Shop", "Shop/DragonTen"}, gems, items},
+        {{"Nav/Shop", "Shop/DragonTen"}, counters, items},
         {{"Home/Idle", "Idle/Claim"}, {"meditate-data.json", "/_hours"}, gold},
         {{"Home/Idle", "Idle/Quick", "Quick/Claim"}, {"meditate-data.json", "/_count"}, gold},
         {{"Home/Missions", "Missions/Claim0"}, {"mission-daily.json", "/_dailyMissionProgressBar"}, gems},
@@ -252,6 +254,56 @@ TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
         };
         EXPECT_LT(firstChange(trade.received), std::ssize(moments));
         EXPECT_LE(firstChange(trade.given), firstChange(trade.received));
+    }
+}
+
+TEST_F(BetweenWritesTest, WhatIsPaidForIsSavedBeforeItsRevealOrPopupCloses) {
+    const auto read = [](const Folder& folder, const char* file, const char* place) {
+        return nlohmann::json::parse(folder.at(file)).at(nlohmann::json::json_pointer(place));
+    };
+    const auto amount = [&](const Folder& folder, const char* currency) {
+        return read(folder, kProfileFile, currency).get<double>();
+    };
+    const auto items = [&](const Folder& folder) { return read(folder, kInventoryFile, "/List").size(); };
+    const struct {
+        Errand errand;
+        /// Still open when the game is killed.
+        const char* screen;
+        std::function<void(const Folder& before, const Folder& after)> expect;
+    } trades[] = {
+        {{"Nav/Shop", "Shop/DragonTen"},
+         "Chest",
+         [&](const Folder& before, const Folder& after) {
+             EXPECT_EQ(amount(after, "/PlayerResource/Ruby"), amount(before, "/PlayerResource/Ruby") - 2500);
+             EXPECT_GE(items(after), items(before) + 10);
+             EXPECT_NE(after.at("gacha-item-count.json"), before.at("gacha-item-count.json"));
+         }},
+        {{"Nav/Shop", "Shop/Page1", "Shop/Pack1"},
+         "Purchase",
+         [&](const Folder& before, const Folder& after) {
+             EXPECT_EQ(read(after, "startpack-item.json", "/_startPack/1"), true);
+             EXPECT_GE(amount(after, "/PlayerResource/Gold"), amount(before, "/PlayerResource/Gold") + 50000);
+             EXPECT_EQ(amount(after, "/PlayerResource/Ruby"), amount(before, "/PlayerResource/Ruby") + 500);
+             EXPECT_GE(items(after), items(before) + 1);
+         }},
+        {{"Nav/Shop", "Shop/Gems0"},
+         "Purchase",
+         [&](const Folder& before, const Folder& after) {
+             EXPECT_EQ(amount(after, "/PlayerResource/Ruby"), amount(before, "/PlayerResource/Ruby") + 100);
+         }},
+    };
+    const Folder rich = MakeRichSave();
+    for (const auto& [errand, screen, expect] : trades) {
+        SCOPED_TRACE(errand.back());
+        Restore(rich);
+        Launch({.date = kSameDay});
+        const Folder before = AllSaves();
+        for (const std::string_view control : errand) {
+            Tap(control);
+        }
+        EXPECT_TRUE(IsShown(screen));
+        Kill();
+        expect(before, AllSaves());
     }
 }
 

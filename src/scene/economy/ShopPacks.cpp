@@ -94,20 +94,40 @@ Button& BuildArrow(Object& carousel, std::string name, float side) {
 
 void BuildDots(Object& carousel, ContentManager& manager) {
     for (int index = 0; index < kPackCount; ++index) {
-        const float x = kTextX + theme::kSmallestControl * (static_cast<float>(index) - (kPackCount - 1) / 2.F);
         Button& dot = Control(carousel, fmt::format("Page{}", index),
-                              Centre(x, 144, theme::kSmallestControl, theme::kSmallestControl));
+                              Centre(0, 144, theme::kSmallestControl, theme::kSmallestControl));
         Object& rim = Picture(dot.Owner(), Centre(0, 0, 26, 26), "ui/disc", theme::Ink).Owner();
         Image& light = Picture(rim, Fill(4), "ui/disc");
         dot.onClick.Add([&manager, index] {
             PlayClick();
             manager.SetCurrentIndex(index);
         });
-        manager.onShown.Add([&rim, &light, index](int shown) {
+        // Only the packs on sale have a dot, and their dots stay centred under the name.
+        manager.onShown.Add([&manager, &dot, &rim, &light, index](int shown) {
+            int place = 0;
+            for (int before = 0; before < index; ++before) {
+                place += manager.IsOffered(before) ? 1 : 0;
+            }
+            const int offered = manager.OfferedCount();
+            const float x = kTextX + theme::kSmallestControl * (static_cast<float>(place) - (offered - 1) / 2.F);
+            dot.Owner().SetActive(manager.IsOffered(index) && offered > 1);
+            dot.Owner().SetLocalPosition({x, dot.Owner().LocalPosition().y});
             rim.SetScale(shown == index ? 1.35F : 1);
             light.color = shown == index ? theme::Gold : theme::Cream;
         });
     }
+}
+
+/// What the carousel shows once every pack has been bought.
+Object& BuildSoldOut(Object& carousel) {
+    Object& page = carousel.AddChild("SoldOut", Centre(0, 0, 1000, 380));
+    Picture(page, Fill(), "shop/pack-none");
+    SpringUp(page, 0.95F);
+    Text(page, "SoldOutTitle", Centre(kTextX, -84, 540, 68), theme::White(52), "Sold Out");
+    Text(page, "SoldOutNote", Centre(kTextX, 30, 540, 130), theme::Light(36).Wrapped(),
+         "You own every starter pack. Thank you!");
+    page.SetActive(false);
+    return page;
 }
 
 void BuildCarousel(const Layers& layers, Object& section, PopupPurchase& popup) {
@@ -119,10 +139,16 @@ void BuildCarousel(const Layers& layers, Object& section, PopupPurchase& popup) 
         packs.push_back(&BuildStarterPack(carousel, index, popup));
         pages.push_back(&packs.back()->Owner());
     }
+    Object& soldOut = BuildSoldOut(carousel);
     layers.managers.Add<StartPackManager>({.packs = packs});
-    BuildDots(carousel, carousel.Add<ContentManager>({.contentPanels = pages,
-                                                      .nextButton = BuildArrow(carousel, "Next", 1),
-                                                      .prevButton = BuildArrow(carousel, "Previous", -1)}));
+    auto& manager = carousel.Add<ContentManager>({.contentPanels = pages,
+                                                  .nextButton = BuildArrow(carousel, "Next", 1),
+                                                  .prevButton = BuildArrow(carousel, "Previous", -1),
+                                                  .emptyPanel = soldOut});
+    BuildDots(carousel, manager);
+    for (int index = 0; index < kPackCount; ++index) {
+        At(packs, index)->onWithdrawn.Add([&manager, index] { manager.Withdraw(index); });
+    }
 }
 
 void BuildGemPack(Object& section, int index, PopupPurchase& popup) {

@@ -26,6 +26,11 @@ protected:
             WriteJson(kCountFile, {{"_listGacha", counts}});
         }
         WriteSave(support::kProfileFile, support::ProfileSave({.gems = gems}));
+        Reopen();
+    }
+
+    /// Opens the shop on the saves as they are.
+    void Reopen() {
         Launch();
         // The waves are held back, so that no drop joins the inventory.
         _gates.emplace(false).stopSpawn = true;
@@ -234,52 +239,55 @@ TEST_F(ChestsTest, OddCounterFiles) {
     ExpectFailedStartUp(kCountFile, R"({"_listGacha": [10, 10, 50, 7]})");
 }
 
-TEST_F(ChestsTest, ATenDrawShowsItsResultsInTurnAndGrantsThemInTheSummary) {
+TEST_F(ChestsTest, ATenDrawIsGrantedWhenPaidAndThenShownInTurnAndInTheSummary) {
     OpenShop(2500);
     support::MissionSpy missions;
     const std::size_t before = SavedItems();
+    const std::map<MissionId, int> reports{{MissionId::GetEquipment, 10},
+                                           {MissionId::SpendGems, 2500},
+                                           {MissionId::OpenChest, 10},
+                                           {MissionId::BuyAtStore, 10}};
     Tap("Shop/DragonTen");
+    EXPECT_EQ(SavedItems(), before + 10);
+    EXPECT_EQ(ReadJson(support::kProfileFile)["PlayerResource"]["Ruby"], 0);
+    EXPECT_EQ(missions.counts, reports);
     for (const ItemPtr& item : ItemList(Offer("DragonTen").listItemInformationGacha)) {
         EXPECT_FALSE(CanTap("Chest/Continue"));
         EXPECT_EQ(AwaitName(), std::string(Name(item->RankItem)) + " - " + item->NameItem);
-        EXPECT_EQ(SavedItems(), before);
         Tap("Chest/Continue");
     }
     EXPECT_FALSE(IsShown("Chest"));
-    EXPECT_EQ(SavedItems(), before + 10);
-    EXPECT_EQ(missions.counts, (std::map<MissionId, int>{{MissionId::GetEquipment, 10},
-                                                         {MissionId::SpendGems, 2500},
-                                                         {MissionId::OpenChest, 10},
-                                                         {MissionId::BuyAtStore, 10}}));
     EXPECT_FALSE(CanTap("Reward/Close"));
     Wait(1.1);
     EXPECT_EQ(RewardDetailShop::Instance().Owner().Find("Grid").ChildCount(), 10);
     Tap("Reward/Close");
+    EXPECT_EQ(SavedItems(), before + 10);
+    EXPECT_EQ(missions.counts, reports);
 }
 
-TEST_F(ChestsTest, SkipPauseAndQuitEachSettleATenDrawOnce) {
+TEST_F(ChestsTest, AKillDuringTheRevealLosesNothingAndSkipOrPauseGrantNothingMore) {
     OpenShop(7500);
     const std::size_t before = SavedItems();
     Tap("Shop/DragonTen");
     AwaitName();
+    Pause();
+    EXPECT_TRUE(IsShown("Chest"));
     Tap("Chest/Continue");
     AwaitName();
     Tap("Chest/Skip");
     Pause();
-    EXPECT_EQ(SavedItems(), before + 10);
     Wait(1.1);
     Tap("Reward/Close");
+    EXPECT_EQ(SavedItems(), before + 10);
 
     Tap("Shop/DragonTen");
     EXPECT_EQ(Text("Chest/Count"), "1 / 10");
     Wait(0.5);
-    Pause();
-    Pause();
-    Wait(2);
-    EXPECT_FALSE(IsShown("Chest"));
+    Kill();
+    Reopen();
+    EXPECT_EQ(Number("Home/Gems"), 2500);
     EXPECT_EQ(SavedItems(), before + 20);
-    Tap("Reward/Close");
-
+    EXPECT_EQ(SavedCounts(), (std::vector{10, 10, 30}));
     Tap("Shop/DragonTen");
     Quit();
     EXPECT_EQ(SavedItems(), before + 30);

@@ -2,6 +2,8 @@
 #include "game/profile/ResourceManager.h"
 #include "support/Doors.h"
 #include "support/GameTest.h"
+#include "support/Json.h"
+#include "support/Saves.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ protected:
     static const ItemList& Items() { return PlayerProfile::Instance().ListItemInformation(); }
 };
 
-TEST_F(ShopPacksTest, GemPacksPayWhatTheirTileSaysWhenThePopupCloses) {
+TEST_F(ShopPacksTest, GemPacksPayAtOnceAndThePopupsShowWhat) {
     const std::vector<std::tuple<const char*, float, const char*>> packs = {
         {"Shop/Gems0", 100, "x100"},    {"Shop/Gems1", 550, "x550"},      {"Shop/Gems2", 1300, "x1.300"},
         {"Shop/Gems3", 3300, "x3.300"}, {"Shop/Gems4", 12500, "x12.500"}, {"Shop/Gems5", 50000, "x50.000"},
@@ -43,9 +45,12 @@ TEST_F(ShopPacksTest, GemPacksPayWhatTheirTileSaysWhenThePopupCloses) {
     MissionSpy missions;
     for (const auto& [control, gems, tile] : packs) {
         const float before = Owned(TypeResource::Ruby);
+        const int bought = missions.counts[MissionId::BuyAtStore];
         Tap(control);
         EXPECT_EQ(Text("Purchase/Title"), "Purchase Completed");
-        EXPECT_EQ(Owned(TypeResource::Ruby), before);
+        EXPECT_EQ(Owned(TypeResource::Ruby), before + gems);
+        EXPECT_EQ(ReadJson(kProfileFile)["PlayerResource"]["Ruby"], before + gems);
+        EXPECT_EQ(missions.counts[MissionId::BuyAtStore], bought + 1);
         Tap("Purchase/Close");
         EXPECT_EQ(Text("Reward/Amount0"), tile);
         Tap("Reward/Close");
@@ -55,16 +60,19 @@ TEST_F(ShopPacksTest, GemPacksPayWhatTheirTileSaysWhenThePopupCloses) {
     EXPECT_EQ(missions.counts[MissionId::BuyAtStore], 7);
 }
 
-TEST_F(ShopPacksTest, AStarterPackIsGrantedWhileItsPageIsAwayAndSoldOnlyOnce) {
+TEST_F(ShopPacksTest, AStarterPackIsGrantedWhenBoughtShownOnCloseAndGoneAtTheNextStart) {
     OpenShop();
     Buy(3);
-    WaitUntil([this] { return Page() != 3; });
-    const float gold = Owned(TypeResource::Gold);
-    Tap("Purchase/Close");
-    EXPECT_EQ(Owned(TypeResource::Gold), gold + 70000);
+    // All of it is saved while the popup is still open.
+    EXPECT_EQ(Owned(TypeResource::Gold), 70000);
     EXPECT_EQ(Owned(TypeResource::Ruby), 760);
+    EXPECT_EQ(ReadJson(kProfileFile)["PlayerResource"]["Gold"], 70000);
+    EXPECT_EQ(ReadJson(kInventoryFile)["List"].size(), 2);
     EXPECT_EQ(Items().front()->RankItem, RankItem::Epic1);
     EXPECT_NEAR(Items().front()->IDInformation, 17, 2);
+    WaitUntil([this] { return Page() != 3; });
+    Tap("Purchase/Close");
+    EXPECT_EQ(Owned(TypeResource::Gold), 70000);
     Wait(0.3);
     EXPECT_EQ(Text("Reward/Amount0"), "x70.000");
     EXPECT_EQ(Text("Reward/Amount1"), "x700");
@@ -73,35 +81,49 @@ TEST_F(ShopPacksTest, AStarterPackIsGrantedWhileItsPageIsAwayAndSoldOnlyOnce) {
     Wait(0.2);
     EXPECT_EQ(tiles.ChildCount(), 3);
     Tap("Reward/Close");
-    Tap("Shop/Page3");
-    EXPECT_FALSE(CanTap(Pack(3)));
-
-    OpenShop();
+    // For the rest of this run, the pack keeps its place with the bought look.
     Tap("Shop/Page3");
     EXPECT_TRUE(IsShown("Shop/PackSold"));
     EXPECT_FALSE(CanTap(Pack(3)));
+
+    OpenShop();
+    EXPECT_FALSE(IsShown("Shop/Page3"));
+    for (int page = 0; page < 12; ++page) {
+        EXPECT_NE(Page(), 3);
+        Tap("Shop/Next");
+    }
     Buy(2);
     Tap("Purchase/Close");
     Tap("Reward/Close");
     Wait(1);
+    EXPECT_EQ(Owned(TypeResource::Gold), 70000 + 60000);
     EXPECT_EQ(Owned(TypeResource::Ruby), 760 + 600);
     EXPECT_EQ(Items().size(), 3);
 }
 
-TEST_F(ShopPacksTest, PauseAndQuitSettleAPurchaseExactlyOnce) {
+TEST_F(ShopPacksTest, AKillWithThePopupOpenLosesNothingAndAPauseLeavesItOpen) {
     OpenShop();
     Buy(0);
-    Pause();
-    EXPECT_FALSE(IsShown("Purchase/Close"));
-    EXPECT_EQ(Owned(TypeResource::Ruby), 460);
-    Pause();
-    Tap("Reward/Close");
-    Buy(1);
+    Kill();
     OpenShop();
-    EXPECT_EQ(Owned(TypeResource::Ruby), 960);
     Tap("Shop/Gems0");
-    Restart();
-    EXPECT_EQ(Owned(TypeResource::Ruby), 1060);
+    Kill();
+    OpenShop();
+    EXPECT_EQ(Owned(TypeResource::Gold), 40000);
+    EXPECT_EQ(Owned(TypeResource::Ruby), 60 + 400 + 100);
+    EXPECT_EQ(Items().size(), 2);
+    EXPECT_FALSE(IsShown("Shop/Page0"));
+
+    Buy(1);
+    Pause();
+    EXPECT_TRUE(CanTap("Purchase/Close"));
+    Tap("Purchase/Close");
+    Tap("Reward/Close");
+    Tap("Shop/Gems0");
+    Quit();
+    OpenShop();
+    EXPECT_EQ(Owned(TypeResource::Gold), 40000 + 50000);
+    EXPECT_EQ(Owned(TypeResource::Ruby), 560 + 500 + 100);
     EXPECT_EQ(Items().size(), 3);
 }
 
@@ -144,6 +166,64 @@ TEST_F(ShopPacksTest, OnlyALongSwipeOnTheVisibleCarouselTurnsItAndNoneBuys) {
     Tap("Nav/Shop");
     Swipe(buy, -300);
     EXPECT_EQ(Page(), 0);
+}
+
+TEST_F(ShopPacksTest, TheCarouselStepsOverPacksBoughtInEarlierRuns) {
+    WriteSave("startpack-item.json", R"({"_startPack": [true, false, true, false, false, true]})");
+    OpenShop();
+    EXPECT_EQ(Page(), 1);
+    for (const int bought : {0, 2, 5}) {
+        EXPECT_FALSE(IsShown("Shop/Page" + std::to_string(bought)));
+    }
+    const auto x = [this](int dot) { return Find("Shop/Page" + std::to_string(dot)).ScreenRect().Centre().x; };
+    EXPECT_NEAR(x(1) + x(4), 2 * x(3), 1);
+
+    Wait(5.5);
+    EXPECT_EQ(Page(), 3);
+    Wait(5);
+    EXPECT_EQ(Page(), 4);
+    Wait(5);
+    EXPECT_EQ(Page(), 1);
+    const Vec2 buy(830, Find(Pack(1)).ScreenRect().Centre().y);
+    const std::vector<std::pair<std::function<void()>, int>> moves = {
+        {[this] { Tap("Shop/Previous"); }, 4}, {[this] { Tap("Shop/Next"); }, 1},  {[this] { Tap("Shop/Next"); }, 3},
+        {[&] { Swipe(buy, -51); }, 4},         {[&] { Swipe(buy, -51); }, 1},      {[&] { Swipe(buy, 51); }, 4},
+        {[&] { Swipe(buy, 50); }, 4},          {[this] { Tap("Shop/Page1"); }, 1}, {[this] { Wait(3.9); }, 1},
+    };
+    for (const auto& [move, page] : moves) {
+        move();
+        EXPECT_EQ(Page(), page);
+    }
+    Wait(1.2);
+    EXPECT_EQ(Page(), 3);
+}
+
+TEST_F(ShopPacksTest, WithEveryPackBoughtTheCarouselShowsThatTheyAreSoldOut) {
+    WriteSave("startpack-item.json", R"({"_startPack": [true, true, true, true, false, true]})");
+    OpenShop();
+    EXPECT_EQ(Page(), 4);
+    EXPECT_FALSE(IsShown("Shop/Next"));
+    EXPECT_FALSE(IsShown("Shop/Page4"));
+    Wait(6);
+    EXPECT_EQ(Page(), 4);
+    Tap(Pack(4));
+    Tap("Purchase/Close");
+    Tap("Reward/Close");
+    EXPECT_FALSE(IsShown("Shop/SoldOut"));
+
+    OpenShop();
+    EXPECT_EQ(Page(), 6);
+    EXPECT_TRUE(IsShown("Shop/SoldOut"));
+    EXPECT_EQ(Text("Shop/SoldOutTitle"), "Sold Out");
+    for (const char* control : {"Shop/Next", "Shop/Previous", "Shop/Page0"}) {
+        EXPECT_FALSE(IsShown(control)) << control;
+    }
+    const Vec2 middle = Find("Shop/SoldOut").ScreenRect().Centre();
+    Swipe(middle, -300);
+    Swipe(middle, 300);
+    Wait(6);
+    EXPECT_EQ(Page(), 6);
+    EXPECT_TRUE(IsShown("Shop/SoldOut"));
 }
 
 } // namespace

@@ -114,9 +114,11 @@ void GachaItem::OnDragonChestx10() {
         log::Info("count in x10 {}", count);
     }
     Pay();
-    listItemInformationGacha = std::move(items);
+    listItemInformationGacha = items;
     GachaManager::Instance().Screen().OnStartOpenPopup();
     GachaManager::Instance().SaveCounts();
+    // Paid for, so the player's now: the reveal and the summary only show them.
+    Grant(items);
 }
 
 int GachaItem::DrawItemNumber() const {
@@ -172,8 +174,6 @@ ItemPtr GachaItem::OnInitGachaItem(int itemNumber, RankItem rank) const {
 
 void GachaItem::OnInitGachaDragonChestx10() {
     const ItemList items = std::exchange(listItemInformationGacha, {});
-    Grant(items);
-
     RewardDetailShop& popup = RewardDetailShop::Instance();
     popup.Show();
     popup.InitItemRewardNoLevel1();

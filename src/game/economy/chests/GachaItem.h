@@ -21,14 +21,14 @@ public:
     /// Writes the counter line.
     void OnSetupChest() const;
     void CountDown();
-    /// Grants the ten results that are waiting, and shows them in the reward popup.
+    /// Shows the ten results of the last ten-draw in the reward popup.
     void OnInitGachaDragonChestx10();
 
     /// Draws left until the guarantee.
     int count;
     /// The ten-draw chest's counter as the last single dragon draw of this run left it.
     int countInX1 = 0;
-    /// The results of a ten-draw that are paid for and not yet in the inventory.
+    /// The results of the last ten-draw, until its summary has shown them.
     ItemList listItemInformationGacha;
 
 private:

@@ -101,17 +101,4 @@ void GachaRewardScreen::OnBtnSkip() {
     _links.gachaItemX10.OnInitGachaDragonChestx10();
 }
 
-void GachaRewardScreen::OnPause(bool paused) {
-    if (paused) {
-        SettleTenDraw();
-    }
-}
-
-// The game may never come back, and the ten items are paid for.
-void GachaRewardScreen::SettleTenDraw() {
-    if (!_links.gachaItemX10.listItemInformationGacha.empty()) {
-        OnBtnSkip();
-    }
-}
-
 } // namespace game

@@ -48,10 +48,6 @@ public:
     void OnBtnSkip();
 
 private:
-    void OnPause(bool paused) override;
-    void OnQuit() override { SettleTenDraw(); }
-
-    void SettleTenDraw();
     void ClearStage();
     Routine Reveal(int chest, ItemPtr item);
     void OnShowChestOpened(int chest, RankItem rank);

@@ -4,9 +4,13 @@
 #include "engine/input/Pointer.h"
 #include "engine/widgets/Button.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
+
+ContentManager::ContentManager(Links links)
+    : _links(std::move(links)), _withdrawn(_links.contentPanels.size(), false) {}
 
 void ContentManager::OnFirstFrame() {
     _links.nextButton.onClick.Add([this] { NextContent(); });
@@ -41,31 +45,66 @@ bool ContentManager::IsTouchInContentArea() const {
 }
 
 void ContentManager::NextContent() {
-    SetCurrentIndex((_currentIndex + 1) % Count());
+    SetCurrentIndex(Offered(_currentIndex + 1, 1));
 }
 
 void ContentManager::PreviousContent() {
-    SetCurrentIndex((_currentIndex + Count() - 1) % Count());
+    SetCurrentIndex(Offered(_currentIndex - 1, -1));
+}
+
+int ContentManager::Offered(int from, int step) const {
+    for (int tried = 0; tried < Count(); ++tried) {
+        const int index = ((from + tried * step) % Count() + Count()) % Count();
+        if (IsOffered(index)) {
+            return index;
+        }
+    }
+    return -1;
 }
 
 void ContentManager::SetCurrentIndex(int index) {
-    if (index >= 0 && index < Count()) {
+    if (IsOffered(index)) {
         _currentIndex = index;
         ShowContent();
     }
 }
 
+void ContentManager::Withdraw(int index) {
+    if (!IsOffered(index)) {
+        return;
+    }
+    At(_withdrawn, index) = true;
+    if (index == _currentIndex) {
+        _currentIndex = std::max(Offered(index, 1), 0);
+    }
+    ShowContent();
+}
+
+bool ContentManager::IsOffered(int index) const {
+    return index >= 0 && index < Count() && !At(_withdrawn, index);
+}
+
+int ContentManager::OfferedCount() const {
+    return static_cast<int>(std::ranges::count(_withdrawn, false));
+}
+
 void ContentManager::ShowContent() {
     for (int index = 0; index < Count(); ++index) {
-        At(_links.contentPanels, index)->SetActive(index == _currentIndex);
+        At(_links.contentPanels, index)->SetActive(index == _currentIndex && IsOffered(index));
     }
+    const bool isEmpty = OfferedCount() == 0;
+    _links.emptyPanel.SetActive(isEmpty);
+    // One panel has nowhere to go.
+    _links.nextButton.Owner().SetActive(OfferedCount() > 1);
+    _links.prevButton.Owner().SetActive(OfferedCount() > 1);
     _timer = kAutoMoveTime;
-    onShown(_currentIndex);
+    onShown(isEmpty ? -1 : _currentIndex);
 }
 
 void ContentManager::AutoMoveContent() {
     _timer -= 1;
     if (_timer <= 0) {
+        _timer = kAutoMoveTime;
         NextContent();
     }
 }

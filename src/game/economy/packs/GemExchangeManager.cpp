@@ -6,13 +6,16 @@
 
 namespace game {
 
+void GemExchangeManager::Grant() {
+    ResourceManager::Instance().AddResourceByType(TypeResource::Ruby, _pack.Gems());
+    ReportMission(1, MissionId::BuyAtStore);
+}
+
 void GemExchangeManager::OnPurchaseGems() const {
     RewardDetailShop& reward = RewardDetailShop::Instance();
     reward.Show();
     reward.amountOfItem = _pack.dollar;
     reward.onBtnOpenContainerGemExchange();
-    ResourceManager::Instance().AddResourceByType(TypeResource::Ruby, _pack.Gems());
-    ReportMission(1, MissionId::BuyAtStore);
 }
 
 } // namespace game

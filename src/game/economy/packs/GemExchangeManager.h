@@ -36,7 +36,8 @@ public:
         : ShopPack(links.popupPurchase), _pack(At(kPacks, links.typeGemExchange)) {}
 
 private:
-    void Grant() override { OnPurchaseGems(); }
+    void Grant() override;
+    void ShowGrant() override { OnPurchaseGems(); }
     void OnPurchaseGems() const;
 
     GemPack _pack;

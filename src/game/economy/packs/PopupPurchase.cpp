@@ -18,10 +18,4 @@ void PopupPurchase::OnBtnClose() {
     Owner().SetActive(false);
 }
 
-void PopupPurchase::OnPause(bool paused) {
-    if (paused) {
-        OnBtnClose();
-    }
-}
-
 } // namespace game

@@ -6,8 +6,7 @@ namespace game {
 
 class ShopPack;
 
-/// Thanks the player for a purchase, and grants what was bought when it closes. A pause or a quit closes it too, since
-/// a starter pack is already saved as bought by then.
+/// Thanks the player for a purchase, which is theirs by then, and shows what it gave when it closes.
 class PopupPurchase : public Component {
 public:
     struct Links {
@@ -16,15 +15,12 @@ public:
     };
     explicit PopupPurchase(Links links) : _links(links) {}
 
-    /// Pending packs are granted in the order in which they were added.
+    /// Pending grants are shown in the order in which their packs were added.
     void AddPack(ShopPack& pack) { _packs.push_back(&pack); }
     void OnPurchasedComplete();
     void OnBtnClose();
 
 private:
-    void OnPause(bool paused) override;
-    void OnQuit() override { OnBtnClose(); }
-
     Links _links;
     std::vector<ShopPack*> _packs;
 };

@@ -7,11 +7,12 @@ namespace game {
 void ShopPack::OnPurchasedComplete() {
     _popupPurchase.OnPurchasedComplete();
     _isCallPurchase = true;
+    Grant();
 }
 
 void ShopPack::Settle() {
     if (std::exchange(_isCallPurchase, false)) {
-        Grant();
+        ShowGrant();
     }
 }
 

@@ -21,20 +21,31 @@ Routine ShowCardLater(ItemRewardProperty card) {
 
 } // namespace
 
+// The flag is saved first, so that a kill between the saves can never hand the goods over twice.
 void StarterPackItem::OnPurchasedComplete() {
-    ShopPack::OnPurchasedComplete();
     StartPackManager::Instance().OnChangeState(static_cast<int>(_links.packType));
-    OnSetupProperty();
+    ShopPack::OnPurchasedComplete();
+    ShowBought();
 }
 
 void StarterPackItem::OnSetupProperty() {
+    ShowBought();
+    Owner().SetActive(false);
+    onWithdrawn();
+}
+
+void StarterPackItem::ShowBought() {
     _links.completePurchase.SetActive(true);
     _links.imageButton.SetActive(false);
 }
 
 void StarterPackItem::InitStartPackItem() {
     const StarterPack& pack = At(kPacks, _links.packType);
-    onGetPurchase(pack, InitItemStarterPack(pack));
+    log::Info("starterpack dollar {}", text::General(pack.dollar));
+    _item = InitItemStarterPack(pack);
+    PlayerProfile::Instance().AddItemInformationToList(_item);
+    ResourceManager::Instance().AddResourceByType(TypeResource::Gold, pack.coin);
+    ResourceManager::Instance().AddResourceByType(TypeResource::Ruby, pack.gem);
 }
 
 ItemPtr StarterPackItem::InitItemStarterPack(const StarterPack& pack) const {
@@ -42,17 +53,13 @@ ItemPtr StarterPackItem::InitItemStarterPack(const StarterPack& pack) const {
     return ItemFactory::Instance().InitItemInformation(row, pack.rank);
 }
 
-void StarterPackItem::onGetPurchase(const StarterPack& pack, const ItemPtr& item) {
+void StarterPackItem::onGetPurchase() const {
     RewardDetailShop& reward = RewardDetailShop::Instance();
     reward.Show();
-    reward.amountOfItem = pack.dollar;
-    log::Info("starterpack dollar {}", text::General(pack.dollar));
-    PlayerProfile::Instance().AddItemInformationToList(item);
-    ResourceManager::Instance().AddResourceByType(TypeResource::Gold, pack.coin);
-    ResourceManager::Instance().AddResourceByType(TypeResource::Ruby, pack.gem);
+    reward.amountOfItem = At(kPacks, _links.packType).dollar;
     reward.onOpenContainerStarterPack();
     // On the popup, because the carousel may have hidden this pack's page by now.
-    reward.Start(ShowCardLater(ItemRewardProperty(*item)));
+    reward.Start(ShowCardLater(ItemRewardProperty(*_item)));
 }
 
 } // namespace game

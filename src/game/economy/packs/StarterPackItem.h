@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Signal.h"
 #include "game/economy/packs/ShopPack.h"
 #include "game/profile/ItemInformation.h"
 
@@ -42,16 +43,24 @@ public:
     explicit StarterPackItem(Links links) : ShopPack(links.popupPurchase), _links(links) {}
 
     void OnPurchasedComplete() override;
-    /// Puts the bought look in the place of the buy control.
+    /// For a pack bought in an earlier run: the bought look, and the pack taken off sale.
     void OnSetupProperty();
+
+    /// The pack is off sale, and its object is to stay hidden.
+    Signal<> onWithdrawn;
 
 private:
     void Grant() override { InitStartPackItem(); }
+    void ShowGrant() override { onGetPurchase(); }
     void InitStartPackItem();
     ItemPtr InitItemStarterPack(const StarterPack& pack) const;
-    static void onGetPurchase(const StarterPack& pack, const ItemPtr& item); // NOLINT(readability-identifier-naming)
+    void onGetPurchase() const; // NOLINT(readability-identifier-naming)
+    /// Puts the bought look in the place of the buy control.
+    void ShowBought();
 
     Links _links;
+    /// The item granted, until it is shown.
+    ItemPtr _item;
 };
 
 } // namespace game
