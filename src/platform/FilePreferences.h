@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Error.h"
 #include "engine/device/Files.h"
 
 #include <map>
@@ -7,7 +8,8 @@
 
 namespace platform {
 
-/// Preferences kept in "preferences.json" in the data directory. An unreadable file reads as empty.
+/// Preferences kept in "preferences.json" in the data directory. A file that is read whole but does not parse reads as
+/// empty; one that cannot be read is refused by `RequireReadable`.
 class FilePreferences : public engine::Preferences {
 public:
     explicit FilePreferences(engine::Files& files);
@@ -17,6 +19,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     void SetInt(const std::string& key, int value) override;
     void Flush() override;
+    void RequireReadable() const override;
     void Freeze() override { _frozen = true; }
     void Thaw() override { _frozen = false; }
 
@@ -31,6 +34,8 @@ private:
     engine::Files& _files;
     std::string _path;
     std::map<std::string, Value> _values;
+    /// Why the file could not be read, if it could not.
+    std::optional<engine::Error> _unreadable;
     bool _changed = false;
     bool _frozen = false;
 };

@@ -39,6 +39,9 @@ public:
     virtual void SetInt(const std::string& key, int value) = 0;
     /// A failure is logged, and the next flush tries again.
     virtual void Flush() = 0;
+    /// Raises the error that kept the stored preferences from being read, if one did. Such preferences are never
+    /// flushed, so that nothing is written over them.
+    virtual void RequireReadable() const = 0;
     /// Makes every flush do nothing until `Thaw`.
     virtual void Freeze() = 0;
     virtual void Thaw() = 0;

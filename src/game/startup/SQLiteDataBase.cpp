@@ -74,6 +74,7 @@ Routine SQLiteDataBase::RunDbCode(std::string fileName) {
     };
 
     try {
+        GetDevice().preferences.RequireReadable();
         // A launch may have nothing to write, and the player must not find out an hour later that nothing is saved.
         files.CreateDirectory(files.DataDirectory());
         co_await CompareChecksumsAsync(packaged, destination, report);
