@@ -139,6 +139,13 @@ std::string DraftOf(const std::string& name) {
     return name + ".tmp";
 }
 
+[[noreturn]] void FailToWrite(const std::string& path, int reason, engine::Place place = engine::Place::Here()) {
+    if (reason == EEXIST) {
+        Refuse("write", path, fmt::format("{} is in the way and cannot be removed", DraftOf(path)), place);
+    }
+    Fail("write", path, reason, place);
+}
+
 bool Holds(int folder, const std::string& name, const std::string& path, std::string_view bytes) {
     struct stat status {};
     if (fstatat(folder, name.c_str(), &status, 0) != 0 || !S_ISREG(status.st_mode) ||
@@ -249,7 +256,7 @@ void DiskFiles::Write(const std::string& path, std::string_view bytes) {
         renameat(spot.folder, draft.c_str(), spot.folder, spot.name.c_str()) != 0) {
         const int reason = errno;
         unlinkat(spot.folder, draft.c_str(), 0);
-        Fail("write", path, reason);
+        FailToWrite(path, reason);
     }
     OnReplaced();
 }
@@ -293,7 +300,7 @@ void DiskFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>&
             for (std::size_t rest = index; rest < files.size(); ++rest) {
                 unlinkat(spots[rest].folder, DraftOf(spots[rest].name).c_str(), 0);
             }
-            Fail("write", files[index].first, reason);
+            FailToWrite(files[index].first, reason);
         }
         if (reason == 0) {
             OnReplaced();

@@ -182,6 +182,10 @@ TEST_F(Storage, ADraftIsMadeNewAndNeverThroughALink) {
     files.Write(save + ".tmp", "stale and longer");
     files.Write(save, "new");
     EXPECT_EQ(files.Read(save), "new");
+    fs::create_directories(save + ".tmp/full");
+    EXPECT_THAT([this] { files.Write(save, "newer"); },
+                ThrowsMessage<engine::Error>(HasSubstr(save + ".tmp is in the way and cannot be removed")));
+    EXPECT_EQ(files.Read(save), "new");
 }
 
 TEST_F(Storage, WritesStayInTheDataDirectoryFirstFoundUnderItsName) {
