@@ -179,15 +179,20 @@ void MakeFolders(int folder, const std::string& name, const std::string& path) {
             continue;
         }
         struct stat status {};
-        if (fstatat(folder, step.c_str(), &status, 0) == 0 && S_ISDIR(status.st_mode)) {
+        const bool isReached = fstatat(folder, step.c_str(), &status, 0) == 0;
+        if (isReached && S_ISDIR(status.st_mode)) {
             continue;
         }
+        const int reason = errno;
         const std::string shown = folder == AT_FDCWD ? step : path.substr(0, path.size() - name.size()) + step;
         const std::string it = shown == path ? "it" : shown;
+        if (isReached) {
+            Refuse("create the folder", path, fmt::format("{} is {}, not a folder", it, KindOf(status.st_mode)));
+        }
         if (const std::optional<std::string> target = DanglingTarget(folder, step)) {
             Refuse("create the folder", path, fmt::format("{} is a link to {}, which does not exist", it, *target));
         }
-        Refuse("create the folder", path, fmt::format("{} is {}, not a folder", it, KindOf(status.st_mode)));
+        Fail("create the folder", path, reason);
     } while (end != std::string::npos);
 }
 
