@@ -55,7 +55,7 @@ std::string NotAFile(mode_t mode) {
 }
 
 std::string TooLarge() {
-    return fmt::format("it holds more than {} MB, far more than any save", DiskFiles::kLargestFile >> 20);
+    return fmt::format("it holds more than {} MB, far more than any save or table", DiskFiles::kLargestFile >> 20);
 }
 
 /// What a link at `name` leads to, when it leads nowhere.
