@@ -9,8 +9,8 @@ namespace platform {
 /// Keeps other copies of the game out of a data directory for as long as it lives.
 class DataDirectoryLock {
 public:
-    /// Creates the directory, and throws when another copy holds it. One that cannot be made or opened stays
-    /// unlocked: start-up then fails on it and tells the player why.
+    /// Creates the directory. Throws when another copy holds it, or when it cannot be made, opened or locked: the game
+    /// never runs on a directory that it has not locked.
     explicit DataDirectoryLock(const std::string& directory);
 
 private:

@@ -19,10 +19,17 @@ FilePreferences::FilePreferences(engine::Files& files)
 }
 
 void FilePreferences::Load() {
-    if (!_files.Exists(_path)) {
+    std::string bytes;
+    try {
+        if (!_files.Exists(_path)) {
+            return;
+        }
+        bytes = _files.Read(_path);
+    } catch (const engine::Error& error) {
+        _unreadable = error;
         return;
     }
-    const json stored = json::parse(_files.Read(_path), nullptr, false);
+    const json stored = json::parse(bytes, nullptr, false);
     if (!stored.is_object()) {
         throw engine::Error(_path + " is damaged");
     }
@@ -65,8 +72,14 @@ void FilePreferences::SetInt(const std::string& key, int value) {
     Set(key, value);
 }
 
+void FilePreferences::RequireReadable() const {
+    if (_unreadable) {
+        throw *_unreadable;
+    }
+}
+
 void FilePreferences::Flush() {
-    if (_frozen || !_changed) {
+    if (_frozen || !_changed || _unreadable) {
         return;
     }
     json stored;

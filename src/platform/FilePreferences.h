@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Error.h"
 #include "engine/device/Files.h"
 
 #include <map>
@@ -7,7 +8,8 @@
 
 namespace platform {
 
-/// Preferences kept in "preferences.json" in the data directory. An unreadable file reads as empty.
+/// Preferences kept in "preferences.json" in the data directory. A file that is read whole but does not parse reads as
+/// empty; one that cannot be read is refused by `RequireReadable`.
 class FilePreferences : public engine::Preferences {
 public:
     explicit FilePreferences(engine::Files& files);
@@ -18,6 +20,7 @@ public:
     void SetInt(const std::string& key, int value) override;
     void Flush() override;
     std::optional<std::string> FlushFailure() const override { return _failure; }
+    void RequireReadable() const override;
     void Freeze() override { _frozen = true; }
     void Thaw() override { _frozen = false; }
 
@@ -32,6 +35,8 @@ private:
     engine::Files& _files;
     std::string _path;
     std::map<std::string, Value> _values;
+    /// Why the file could not be read, if it could not.
+    std::optional<engine::Error> _unreadable;
     bool _changed = false;
     std::optional<std::string> _failure;
     bool _frozen = false;

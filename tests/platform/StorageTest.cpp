@@ -5,10 +5,14 @@
 #include "platform/FilePreferences.h"
 #include "support/TempDirectory.h"
 
+#include <array>
 #include <csignal>
 #include <fmt/core.h>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -107,14 +111,114 @@ TEST_F(Storage, ManyWritesReplaceTheFilesInTurnUpToTheFirstThatFails) {
 }
 
 TEST_F(Storage, FailuresNameThePathAndTheReason) {
-    const auto says = [this](const char* reason) {
+    const auto says = [this](const std::string& reason) {
         return ThrowsMessage<engine::Error>(AllOf(HasSubstr(folder.Path()), HasSubstr(reason)));
     };
     EXPECT_THAT([this] { files.Read(save); }, says("No such file"));
-    EXPECT_THAT([this] { files.Read(folder.Path()); }, says("Is a directory"));
     files.Write(save, "a file");
     EXPECT_THAT([this] { files.Write(save + "/below", "x"); }, says("Not a directory"));
-    EXPECT_THAT([this] { files.CreateDirectory(save + "/below"); }, says("Not a directory"));
+    EXPECT_THAT([this] { files.CreateDirectory(save + "/below"); }, says("save is a file, not a folder"));
+    fs::create_symlink(folder.Path() + "/gone", folder.Path() + "/link");
+    EXPECT_THAT([this] { files.CreateDirectory(folder.Path() + "/link/below"); },
+                says("link is a link to " + folder.Path() + "/gone, which does not exist"));
+}
+
+TEST_F(Storage, OnlyRegularFilesOfASaneSizeAreReadAndNothingWaits) {
+    const std::string huge = folder.Path() + "/huge";
+    files.Write(huge, "");
+    fs::resize_file(huge, DiskFiles::kLargestFile + 1);
+    const std::string pipe = folder.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+    const std::string endless = folder.Path() + "/endless";
+    fs::create_symlink("/dev/zero", endless);
+    const std::string dangling = folder.Path() + "/dangling";
+    fs::create_symlink(folder.Path() + "/nothing", dangling);
+    const std::string inside = folder.Path() + "/inside";
+    fs::create_directory(inside);
+
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "it is a pipe, not a file"},
+        {endless, "it is a device, not a file"},
+        {inside, "it is a folder, not a file"},
+        {huge, "it holds more than 64 MB"},
+        {dangling, "it is a link to " + folder.Path() + "/nothing, which does not exist"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const auto refused = ThrowsMessage<engine::Error>(HasSubstr(fmt::format("Cannot read {}: {}", path, reason)));
+        EXPECT_THAT([&] { files.Read(path); }, refused);
+        if (path == dangling) {
+            // Never a first launch.
+            EXPECT_THAT([&] { files.Exists(path); }, refused);
+        } else {
+            EXPECT_TRUE(files.Exists(path)) << path;
+        }
+    }
+    fs::create_symlink(save, folder.Path() + "/link");
+    files.Write(save, "linked");
+    EXPECT_EQ(files.Read(folder.Path() + "/link"), "linked");
+}
+
+TEST_F(Storage, ADraftIsMadeNewAndNeverThroughALink) {
+    const std::string target = folder.Path() + "/target";
+    files.Write(target, "not to be touched");
+    const std::string nowhere = folder.Path() + "/nowhere";
+    for (const std::string& planted : {target, nowhere}) {
+        SCOPED_TRACE(planted);
+        for (const bool many : {false, true}) {
+            fs::create_symlink(planted, save + ".tmp");
+            if (many) {
+                files.WriteAll({{save, "progress"}});
+            } else {
+                files.Write(save, "progress");
+            }
+            EXPECT_EQ(files.Read(save), "progress");
+            EXPECT_EQ(files.Read(target), "not to be touched");
+            EXPECT_FALSE(fs::exists(nowhere));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(save + ".tmp")));
+            fs::remove(save);
+        }
+    }
+    // A stale draft that a crash left is replaced, not appended to.
+    files.Write(save + ".tmp", "stale and longer");
+    files.Write(save, "new");
+    EXPECT_EQ(files.Read(save), "new");
+    fs::create_directories(save + ".tmp/full");
+    EXPECT_THAT([this] { files.Write(save, "newer"); },
+                ThrowsMessage<engine::Error>(HasSubstr(save + ".tmp is in the way and cannot be removed")));
+    EXPECT_EQ(files.Read(save), "new");
+}
+
+TEST_F(Storage, WritesStayInTheDataDirectoryFirstFoundUnderItsName) {
+    const std::string data = folder.Path() + "/data";
+    const std::string moved = folder.Path() + "/moved";
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "moved");
+        fs::create_directory(data);
+        DiskFiles held(data, "assets");
+        held.Write(data + "/save", "old game");
+        fs::rename(data, moved);
+        if (deleted) {
+            fs::remove_all(moved);
+        }
+        fs::create_directory(data);
+
+        const auto write = [&] {
+            held.CreateDirectory(data + "/tables");
+            held.WriteAll({{data + "/save", "first game"}, {data + "/tables/db", "first tables"}});
+        };
+        if (deleted) {
+            EXPECT_THROW(write(), engine::Error);
+            EXPECT_FALSE(held.Exists(data + "/save"));
+        } else {
+            write();
+            EXPECT_EQ(held.Read(data + "/save"), "first game");
+            EXPECT_EQ(files.Read(moved + "/save"), "first game");
+            EXPECT_EQ(files.Read(moved + "/tables/db"), "first tables");
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), {}), 0) << "the second game's folder is left alone";
+        fs::remove_all(data);
+        fs::remove_all(moved);
+    }
 }
 
 TEST_F(Storage, PreferencesLastOnceFlushedAndUntilFrozen) {
@@ -145,6 +249,31 @@ TEST_F(Storage, DamagedPreferencesReadAsEmptyWithAWarning) {
     EXPECT_FALSE(FilePreferences(files).GetInt("Week"));
 }
 
+TEST_F(Storage, UnreadablePreferencesAreRefusedAndNeverWrittenOver) {
+    const auto makes = std::to_array<std::pair<const char*, std::function<void()>>>({
+        {"a folder", [this] { fs::create_directory(preferencesFile); }},
+        {"a pipe", [this] { ASSERT_EQ(mkfifo(preferencesFile.c_str(), 0666), 0); }},
+        {"a link to /dev/zero", [this] { fs::create_symlink("/dev/zero", preferencesFile); }},
+        {"a dangling link", [this] { fs::create_symlink(folder.Path() + "/nothing", preferencesFile); }},
+    });
+    for (const auto& [name, make] : makes) {
+        SCOPED_TRACE(name);
+        make();
+        {
+            FilePreferences preferences(files);
+            EXPECT_THAT([&] { preferences.RequireReadable(); },
+                        ThrowsMessage<engine::Error>(HasSubstr("Cannot read " + preferencesFile)));
+            preferences.SetInt("Week", 3);
+            preferences.Flush();
+        }
+        EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(preferencesFile)));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+        fs::remove_all(preferencesFile);
+    }
+    files.Write(preferencesFile, "{");
+    EXPECT_NO_THROW(FilePreferences(files).RequireReadable());
+}
+
 TEST_F(Storage, AFailedFlushIsLoggedAndTriedAgain) {
     FilePreferences preferences(files);
     preferences.SetInt("Week", 3);
@@ -164,9 +293,30 @@ TEST_F(Storage, OneCopyAtATimeHoldsADataDirectory) {
         EXPECT_THROW(DataDirectoryLock{directory}, engine::Error);
     }
     EXPECT_NO_THROW(DataDirectoryLock{directory});
+}
 
+TEST_F(Storage, ADataDirectoryThatCannotBeLockedStopsTheGame) {
     files.Write(save, "a file");
-    EXPECT_NO_THROW(DataDirectoryLock{save + "/impossible"});
+    fs::create_symlink(folder.Path() + "/gone", folder.Path() + "/link");
+    const std::pair<std::string, std::string> cases[] = {
+        {save + "/impossible", save + " is a file, not a folder"},
+        {save, "it is a file, not a folder"},
+        {folder.Path() + "/link", "it is a link to " + folder.Path() + "/gone, which does not exist"},
+    };
+    for (const auto& [directory, reason] : cases) {
+        EXPECT_THAT([&] { DataDirectoryLock{directory}; },
+                    ThrowsMessage<engine::Error>(AllOf(HasSubstr(directory), HasSubstr(reason))));
+    }
+    const std::string unreadable = folder.Path() + "/unreadable";
+    fs::create_directory(unreadable);
+    fs::permissions(unreadable, fs::perms::owner_write | fs::perms::owner_exec);
+    // Permissions do not bind the superuser.
+    if (access(unreadable.c_str(), R_OK) != 0) {
+        EXPECT_THAT([&] { DataDirectoryLock{unreadable}; },
+                    ThrowsMessage<engine::Error>(
+                        AllOf(HasSubstr("Cannot open the data folder " + unreadable), HasSubstr("Permission denied"))));
+    }
+    fs::permissions(unreadable, fs::perms::owner_all);
 }
 
 } // namespace

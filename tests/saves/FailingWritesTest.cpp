@@ -1,8 +1,11 @@
 #include "saves/Errands.h"
 #include "saves/SavesTest.h"
 #include "support/Json.h"
+#include "support/Saves.h"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -86,6 +89,38 @@ TEST_F(FailingWritesTest, OldFilesStayWholeAndTheNextGoodSaveHoldsEverything) {
             EXPECT_TRUE(text.size() <= bytes && nlohmann::json::accept(text)) << name;
         }
         EXPECT_THAT(Differences(failing.afterASave, healthy.afterASave), IsEmpty());
+    }
+}
+
+TEST_F(FailingWritesTest, AGameWritesOnlyIntoTheFolderThatItOpened) {
+    const std::string data = options.dataDirectory;
+    const std::string moved = data + "-moved";
+    for (const bool deleted : {false, true}) {
+        SCOPED_TRACE(deleted ? "deleted" : "moved");
+        const Folder rich = MakeRichSave();
+        Launch({.date = kSameDay});
+        // Deleted or moved to start over, and a new game begins under the same name.
+        std::filesystem::rename(data, moved);
+        if (deleted) {
+            std::filesystem::remove_all(moved);
+        }
+        std::filesystem::create_directory(data);
+        ErrandRunner(Game()).Run({"Home/Auto"});
+        Wait(10);
+        Pause(60);
+        Quit();
+        EXPECT_THAT(AllSaves(), IsEmpty());
+        if (!deleted) {
+            Folder kept;
+            for (const auto& entry : std::filesystem::directory_iterator(moved)) {
+                if (entry.is_regular_file()) {
+                    std::ifstream file(entry.path(), std::ios::binary);
+                    kept[entry.path().filename()] = std::string(std::istreambuf_iterator<char>(file), {});
+                }
+            }
+            EXPECT_THAT(Differences(kept, rich), testing::Contains(support::kProfileFile));
+            std::filesystem::remove_all(moved);
+        }
     }
 }
 

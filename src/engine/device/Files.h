@@ -41,6 +41,9 @@ public:
     virtual void Flush() = 0;
     /// Why the latest flush failed, until one succeeds.
     virtual std::optional<std::string> FlushFailure() const = 0;
+    /// Raises the error that kept the stored preferences from being read, if one did. Such preferences are never
+    /// flushed, so that nothing is written over them.
+    virtual void RequireReadable() const = 0;
     /// Makes every flush do nothing until `Thaw`.
     virtual void Freeze() = 0;
     virtual void Thaw() = 0;

@@ -70,6 +70,7 @@ Routine SQLiteDataBase::RunDbCode(std::string fileName) {
     };
 
     try {
+        GetDevice().preferences.RequireReadable();
         // A launch may have nothing to write, and the player must not find out an hour later that nothing is saved.
         files.CreateDirectory(files.DataDirectory());
         // The comparison keeps what it read, so that a URL is downloaded once.

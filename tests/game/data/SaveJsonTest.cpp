@@ -96,6 +96,8 @@ TEST(SaveJson, SaysWhyATextIsNotItsRecord) {
         {R"({"_count": [2147483648]})", "is not a number that the game can hold"},
         {R"({"_count": [-2147483649]})", "is not a number that the game can hold"},
         {R"({"_count": [18446744073709551615]})", "is not a number that the game can hold"},
+        {R"({"_count": [-123456789012345678901234567890]})", "is not a number that the game can hold"},
+        {R"({"_count": [1e30]})", "is not a number that the game can hold"},
         {R"({"_talentSystem": [null]})", "is not a record"},
         {R"({"_talentSystem": [{"_talentProperty": [{"Level": null}]}]})", "is not a number"},
         {R"({"_talentSystem": [{"_talentProperty": [{"Level": 1e39}]}]})", "too large"},

@@ -7,8 +7,12 @@
 #include "support/LoopbackServer.h"
 #include "support/PackagedTables.h"
 
+#include <array>
 #include <filesystem>
+#include <fmt/core.h>
+#include <functional>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace game {
@@ -254,6 +258,40 @@ TEST_F(StartupTest, ABadTableFailsAndIsNamed) {
     }
 }
 
+TEST_F(StartupTest, FilesThatAreNotFilesFailAtOnceAndStayAsTheyAre) {
+    Launch();
+    Quit();
+    const std::string tables = SavePath("tables");
+    fs::create_directory(tables);
+    fs::copy_file(SavePath(kCopy), tables + "/KT9.db");
+    const auto kinds = std::to_array<std::pair<const char*, std::function<void(const std::string&)>>>({
+        {"it is a pipe, not a file", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0666), 0); }},
+        {"it is a device, not a file", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+        {"it is a folder, not a file", [](const std::string& path) { fs::create_directory(path); }},
+        {"which does not exist", [this](const std::string& path) { fs::create_symlink(SavePath("gone"), path); }},
+    });
+    for (const char* file : {"preferences.json", "inventory.json", kCopy, "tables/KT9.db"}) {
+        for (const auto& [reason, make] : kinds) {
+            SCOPED_TRACE(fmt::format("{}: {}", file, reason));
+            const std::string path = SavePath(file);
+            const std::string kept = path + ".kept";
+            fs::rename(path, kept);
+            make(path);
+            const std::map<std::string, std::string> before = AllSaves();
+            options.tables = std::string_view(file).starts_with("tables") ? tables : "";
+            Launch();
+            ExpectFailure(fmt::format("Cannot read {}: it is ", path), reason);
+            Wait(2);
+            Pause();
+            Quit();
+            EXPECT_EQ(AllSaves(), before);
+            EXPECT_FALSE(fs::is_regular_file(path));
+            fs::remove(path);
+            fs::rename(kept, path);
+        }
+    }
+}
+
 TEST_F(StartupTest, OddRowsThatTheBattleCopesWithPass) {
     PackageEdited("UPDATE EnemyAbility SET Type = 9 WHERE Id = 1;"
                   "UPDATE EnemyAbility SET IndexReward = 0 WHERE Type > 2;"
@@ -298,8 +336,9 @@ TEST_F(StartupTest, AnUnwritableDataDirectoryFails) {
     const std::string directory = options.dataDirectory;
     WriteSave("file", "");
     options.dataDirectory = directory + "/file/saves";
-    Launch();
-    ExpectFailure(options.dataDirectory, "Cannot create the folder");
+    // Such a folder cannot be locked either, and the game never runs on one that it has not locked.
+    EXPECT_THAT([this] { Launch(); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr(options.dataDirectory),
+                                                                          HasSubstr("file is a file, not a folder"))));
 
     // Here everything is in place, so this launch would have nothing to write.
     options.dataDirectory = directory;

@@ -188,9 +188,12 @@ void ReadValue(const Json& json, bool& value, const Trail& trail) {
 }
 
 void ReadValue(const Json& json, int& value, const Trail& trail) {
-    trail.Expect(json.is_number_integer(), "a whole number");
-    trail.Expect(json.is_number_unsigned() ? std::in_range<int>(json.get<std::uint64_t>())
-                                           : std::in_range<int>(json.get<std::int64_t>()),
+    // Digits too many for 64 bits are read as a fraction, which then holds a whole number.
+    const bool isLong = json.is_number_float() && std::abs(json.get<double>()) >= 0x1p63 &&
+                        std::isfinite(json.get<double>()) && std::trunc(json.get<double>()) == json.get<double>();
+    trail.Expect(json.is_number_integer() || isLong, "a whole number");
+    trail.Expect(!isLong && (json.is_number_unsigned() ? std::in_range<int>(json.get<std::uint64_t>())
+                                                       : std::in_range<int>(json.get<std::int64_t>())),
                  "a number that the game can hold");
     value = json.get<int>();
 }
