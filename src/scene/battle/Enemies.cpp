@@ -1,5 +1,6 @@
 #include "scene/battle/Enemies.h"
 
+#include "engine/Camera.h"
 #include "engine/animation/Ease.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/enemies/BossStateMachine.h"
@@ -15,6 +16,14 @@ namespace {
 /// From a unit's position, which is the centre of a soldier's body.
 constexpr Vec2 kFeet{0, -0.35F};
 constexpr float kFootprintDepth = 0.3F;
+
+/// Enemies of one wave close in on the same spot. Each is drawn a little further out than the one before it, with
+/// its bar a little higher, so that a crowd reads as so many figures and bars. World units.
+constexpr int kLanes = 4;
+constexpr float kLaneStep = 0.16F;
+constexpr float kBarStep = 0.1F;
+/// The screen's pixels in which an enemy's bar stays: clear of the buttons and bars above the field, and of its edges.
+constexpr Rect kBarRoom{{12, 432}, {1068, 1120}};
 
 /// Lengths are in world units.
 struct Body {
@@ -48,6 +57,45 @@ private:
     Body _body;
 };
 
+/// Draws an enemy's figure and bar in its lane, and brings the bar back into view where the field's edges or the
+/// interface over the field would hide it. Neither changes where the enemy stands.
+class Lane : public Component {
+public:
+    Lane(Object& figure, Object& bar, float barHeight) : _figure(figure), _bar(bar), _barHeight(barHeight) {}
+
+private:
+    void OnLateFrame() override {
+        const Object& unit = Owner();
+        const float hero = PlayerStateMachine::Instance().Owner().WorldPosition().x;
+        const float outwards = unit.WorldPosition().x < hero ? -1.F : 1.F;
+        // The figure is mirrored with the unit when it faces the other way.
+        const float facing = unit.Scale().x < 0 ? -1.F : 1.F;
+        _figure.SetLocalPosition(kFeet + Vec2(outwards * facing * kLaneStep * static_cast<float>(_lane), 0));
+
+        const Vec2 place{_figure.LocalPosition().x * facing, _barHeight + kBarStep * static_cast<float>(_lane)};
+        _bar.SetLocalPosition(place);
+        const Affine toScreen = _bar.ToScreen();
+        const Rect drawn = toScreen.Bounds(Rect::Around(Vec2(0), _bar.Child(0).Size() * _bar.Child(0).Scale()));
+        // One whose body is off the screen keeps its bar with it.
+        const float centre = drawn.Centre().x;
+        const bool isInView = centre >= 0 && centre <= kScreenSize.x;
+        const Vec2 shift{
+            isInView ? std::max(0.F, kBarRoom.min.x - drawn.min.x) - std::max(0.F, drawn.max.x - kBarRoom.max.x) : 0,
+            std::max(0.F, kBarRoom.min.y - drawn.min.y) - std::max(0.F, drawn.max.y - kBarRoom.max.y)};
+        if (shift != Vec2(0)) {
+            const Affine toWorld = unit.ToScreen().Inverse();
+            const Vec2 local = toWorld * shift - toWorld * Vec2(0);
+            _bar.SetLocalPosition(place + Vec2(local.x * facing, local.y));
+        }
+    }
+
+    static inline int lanesTaken = 0;
+    Object& _figure;
+    Object& _bar;
+    float _barHeight;
+    int _lane = lanesTaken++ % kLanes;
+};
+
 /// Keeps an enemy behind the hero unless its feet are clear in front of his, or a crowd would hide him.
 class Upstager : public Component {
     void OnLateFrame() override {
@@ -64,10 +112,12 @@ ObjectPooler::Pool EnemyPool(const std::string& tag, Body body) {
         unit.Add<Upstager>();
         auto& collider = unit.Add<Collider>();
         collider.SetBox({body.footprintWidth, kFootprintDepth}, kFeet);
-        Animator& figure = kit::Figure(kit::Pixels(unit, kFeet), body.rig);
+        Object& pixels = kit::Pixels(unit, kFeet);
+        Animator& figure = kit::Figure(pixels, body.rig);
         HealthSlider& bar = BuildHealthBar(unit, body.barHeight, body.barWidth, "ui/bar-red");
         bar.Owner().opacity = 0;
         bar.Owner().Add<BarFader>(figure, body);
+        unit.Add<Lane>(pixels, bar.Owner(), body.barHeight);
         unit.Add<Machine>({.collider = collider, .animator = figure, .health = bar});
         return unit;
     };

@@ -16,6 +16,9 @@ struct PickupTargets {
 /// The object pool, with the given pools besides those of numbers, sparks and pickups, and the pickups' spawner.
 void BuildFeedback(const Layers& layers, const PickupTargets& targets, std::vector<ObjectPooler::Pool> pools);
 
+/// Keeps the floating numbers apart and in view. It places them on the screen, so it comes after the camera's follower.
+void ArrangeNumbers(const Layers& layers);
+
 /// A bar over a unit. Its height above the unit's position and its width are both in world units.
 HealthSlider& BuildHealthBar(Object& unit, float height, float width, const Sprite& fill);
 
