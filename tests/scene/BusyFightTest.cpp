@@ -27,8 +27,9 @@ constexpr const char* kBusyWaves = R"(
 
 using BusyFightTest = support::GameTest;
 
-// What a player watches most: every number that can be read stands on its own and in full view, and nothing of the
-// interface hides the hero or those who fight him, at the middle of the field or at either of its edges.
+// What a player watches most: every number that can be read stands on its own and in full view, nothing of the
+// interface hides the hero or those who fight him, at the middle of the field or at either of its edges, and the
+// leaders' health is in the interface while they are on the field.
 TEST_F(BusyFightTest, NumbersStayApartAndNoControlHidesTheFight) {
     engine::log::SetLevel(engine::log::Level::Warning);
     support::PackagedTables tables;
@@ -66,6 +67,11 @@ TEST_F(BusyFightTest, NumbersStayApartAndNoControlHidesTheFight) {
         std::vector<Rect> fight{hero.box};
         for (const playtest::UnitView& unit : view.units) {
             kinds.insert(unit.kind);
+            const bool leads = unit.kind == "Boss" || unit.kind == "MiniBoss";
+            if (leads && unit.health > 0 && !view.labels.contains("Home/" + unit.kind + "Title") &&
+                faults.size() < 10) {
+                faults.push_back(fmt::format("at {:.1f} s the health of the {} is not shown", view.time, unit.kind));
+            }
             // Those that leap in, out of sight or across the field are not fighting.
             const bool isAway = unit.state == "ShowUp" || unit.state == "Run" || unit.state == "Blink";
             if (unit.kind != "Hero" && unit.health > 0 && !isAway && std::abs(unit.x - hero.x) < 1.5F &&

@@ -21,9 +21,9 @@ constexpr float kFootprintDepth = 0.3F;
 /// its bar a little higher, so that a crowd reads as so many figures and bars. World units.
 constexpr int kLanes = 4;
 constexpr float kLaneStep = 0.16F;
-constexpr float kBarStep = 0.1F;
+constexpr float kBarStep = 0.14F;
 /// The screen's pixels in which an enemy's bar stays: clear of the buttons and bars above the field, and of its edges.
-constexpr Rect kBarRoom{{12, 432}, {1068, 1120}};
+constexpr Rect kBarRoom{{12, 436}, {1068, 1120}};
 
 /// Lengths are in world units.
 struct Body {
@@ -36,6 +36,50 @@ struct Body {
     std::string_view entrance = "ShowUp";
     std::string_view exit{};
 };
+
+/// The health of an enemy that leads a wave, shown in the interface under the map's bar: over the field it would be
+/// lost among the numbers, the crowd and the top of the screen.
+class LeaderPlate : public Component {
+public:
+    LeaderPlate(Object& face, HealthSlider& bar, const LeaderPlate* above) : _face(face), _bar(bar), _above(above) {}
+
+    HealthSlider& Bar() const { return _bar; }
+    /// Shows the plate for this enemy until it is gone.
+    void Follow(Component& leader) {
+        _leader = &leader;
+        _bar.SetValueSlider(1, 1);
+    }
+    bool Shows() const { return _leader && _leader->Owner().IsShown(); }
+
+private:
+    static constexpr float kStep = 64;
+
+    void OnLateFrame() override {
+        _face.SetActive(Shows());
+        _face.SetLocalPosition({0, _above != nullptr && _above->Shows() ? -kStep : 0});
+    }
+
+    Object& _face;
+    HealthSlider& _bar;
+    const LeaderPlate* _above;
+    Ref<Component> _leader;
+};
+
+LeaderPlate& BuildLeaderPlate(Object& home, const std::string& name, float y, const char* portrait, std::string title,
+                              const LeaderPlate* above) {
+    Object& plate = home.AddChild(name + "Plate", kit::TopLeft(792, y, 512, 60));
+    Object& face = plate.AddChild("Face", kit::Fill());
+    face.SetActive(false);
+    kit::Picture(face, kit::Left(30, 4, 64, 64), portrait);
+    kit::Text(face, name + "Title", kit::Left(178, -16, 160, 36), theme::Light(28).Left(), std::move(title));
+    Object& track = kit::Picture(face, kit::Left(290, 14, 436, 34), "ui/bar-track").Owner();
+    Slider& trailing = kit::BarFill(track, kit::Fill(5), "ui/bar-white");
+    Slider& health = kit::BarFill(track, kit::Fill(5), "ui/bar-red");
+    trailing.SetValue(1);
+    health.SetValue(1);
+    HealthSlider& bar = plate.Add<HealthSlider>({.slider = health, .easeSlider = trailing});
+    return plate.Add<LeaderPlate>(face, bar, above);
+}
 
 /// Fades a health bar in and out with the body under it.
 class BarFader : public Component {
@@ -61,7 +105,7 @@ private:
 /// interface over the field would hide it. Neither changes where the enemy stands.
 class Lane : public Component {
 public:
-    Lane(Object& figure, Object& bar, float barHeight) : _figure(figure), _bar(bar), _barHeight(barHeight) {}
+    Lane(Object& figure, Object* bar, float barHeight) : _figure(figure), _bar(bar), _barHeight(barHeight) {}
 
 private:
     void OnLateFrame() override {
@@ -71,11 +115,15 @@ private:
         // The figure is mirrored with the unit when it faces the other way.
         const float facing = unit.Scale().x < 0 ? -1.F : 1.F;
         _figure.SetLocalPosition(kFeet + Vec2(outwards * facing * kLaneStep * static_cast<float>(_lane), 0));
+        if (_bar == nullptr) {
+            return;
+        }
+        Object& bar = *_bar;
 
         const Vec2 place{_figure.LocalPosition().x * facing, _barHeight + kBarStep * static_cast<float>(_lane)};
-        _bar.SetLocalPosition(place);
-        const Affine toScreen = _bar.ToScreen();
-        const Rect drawn = toScreen.Bounds(Rect::Around(Vec2(0), _bar.Child(0).Size() * _bar.Child(0).Scale()));
+        bar.SetLocalPosition(place);
+        const Affine toScreen = bar.ToScreen();
+        const Rect drawn = toScreen.Bounds(Rect::Around(Vec2(0), bar.Child(0).Size() * bar.Child(0).Scale()));
         // One whose body is off the screen keeps its bar with it.
         const float centre = drawn.Centre().x;
         const bool isInView = centre >= 0 && centre <= kScreenSize.x;
@@ -85,13 +133,13 @@ private:
         if (shift != Vec2(0)) {
             const Affine toWorld = unit.ToScreen().Inverse();
             const Vec2 local = toWorld * shift - toWorld * Vec2(0);
-            _bar.SetLocalPosition(place + Vec2(local.x * facing, local.y));
+            bar.SetLocalPosition(place + Vec2(local.x * facing, local.y));
         }
     }
 
     static inline int lanesTaken = 0;
     Object& _figure;
-    Object& _bar;
+    Object* _bar;
     float _barHeight;
     int _lane = lanesTaken++ % kLanes;
 };
@@ -105,8 +153,8 @@ class Upstager : public Component {
 };
 
 template <class Machine>
-ObjectPooler::Pool EnemyPool(const std::string& tag, Body body) {
-    const auto build = [tag, body](Object& parent) -> Object& {
+ObjectPooler::Pool EnemyPool(const std::string& tag, Body body, LeaderPlate* plate = nullptr) {
+    const auto build = [tag, body, plate](Object& parent) -> Object& {
         Object& unit = parent.AddChild(tag);
         unit.tag = "Enemy";
         unit.Add<Upstager>();
@@ -114,10 +162,15 @@ ObjectPooler::Pool EnemyPool(const std::string& tag, Body body) {
         collider.SetBox({body.footprintWidth, kFootprintDepth}, kFeet);
         Object& pixels = kit::Pixels(unit, kFeet);
         Animator& figure = kit::Figure(pixels, body.rig);
+        if (plate != nullptr) {
+            unit.Add<Lane>(pixels, nullptr, body.barHeight);
+            plate->Follow(unit.Add<Machine>({.collider = collider, .animator = figure, .health = plate->Bar()}));
+            return unit;
+        }
         HealthSlider& bar = BuildHealthBar(unit, body.barHeight, body.barWidth, "ui/bar-red");
         bar.Owner().opacity = 0;
         bar.Owner().Add<BarFader>(figure, body);
-        unit.Add<Lane>(pixels, bar.Owner(), body.barHeight);
+        unit.Add<Lane>(pixels, &bar.Owner(), body.barHeight);
         unit.Add<Machine>({.collider = collider, .animator = figure, .health = bar});
         return unit;
     };
@@ -126,7 +179,9 @@ ObjectPooler::Pool EnemyPool(const std::string& tag, Body body) {
 
 } // namespace
 
-std::vector<ObjectPooler::Pool> EnemyPools() {
+std::vector<ObjectPooler::Pool> EnemyPools(const Layers& layers) {
+    LeaderPlate& miniBoss = BuildLeaderPlate(layers.home, "MiniBoss", 336, "brute/brute-head", "Mini Boss", nullptr);
+    LeaderPlate& boss = BuildLeaderPlate(layers.home, "Boss", 336, "boss/boss-head", "Boss", &miniBoss);
     return {
         EnemyPool<EnemyStateMachine>("Enemy",
                                      {.rig = "bandit", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F}),
@@ -134,9 +189,11 @@ std::vector<ObjectPooler::Pool> EnemyPools() {
             "ArrowEnemy",
             {.rig = "archer", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F, .exit = "Blink"}),
         EnemyPool<MiniBossStateMachine>(
-            "MiniBoss", {.rig = "brute", .footprintWidth = 0.9F, .barHeight = 1.55F, .barWidth = 1.1F, .exit = "Run"}),
+            "MiniBoss", {.rig = "brute", .footprintWidth = 0.9F, .barHeight = 1.55F, .barWidth = 1.1F, .exit = "Run"},
+            &miniBoss),
         EnemyPool<BossStateMachine>(
-            "Boss", {.rig = "boss", .footprintWidth = 1, .barHeight = 1.92F, .barWidth = 1.4F, .entrance = "Blink"}),
+            "Boss", {.rig = "boss", .footprintWidth = 1, .barHeight = 1.92F, .barWidth = 1.4F, .entrance = "Blink"},
+            &boss),
     };
 }
 

@@ -20,9 +20,9 @@ constexpr int kGems = 8;
 
 /// Pixels from a unit's position, at full scale: over a soldier's head.
 constexpr Vec2 kNumberPlace{0, -200};
-/// Where numbers may float, in screen pixels: under the round buttons and the map's bar, over the control row, and
-/// as far from the screen's edges as the camera shakes.
-constexpr Rect kNumberRoom{{24, 428}, {1056, 1124}};
+/// Where numbers may float, in screen pixels: under the round buttons and the leaders' plates, over the control row,
+/// and as far from the screen's edges as the camera shakes.
+constexpr Rect kNumberRoom{{24, 436}, {1056, 1124}};
 /// Between two numbers, and for the camera, which may still move after they are placed.
 constexpr float kNumberGap = 6;
 /// A number for which the crowd leaves no place of its own is only a glimmer.
