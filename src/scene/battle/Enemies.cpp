@@ -21,6 +21,8 @@ constexpr float kFootprintDepth = 0.3F;
 /// its bar a little higher, so that a crowd reads as so many figures and bars. World units.
 constexpr int kLanes = 4;
 constexpr float kLaneStep = 0.16F;
+/// World units a second.
+constexpr float kLaneSpeed = 1.5F;
 constexpr float kBarStep = 0.14F;
 /// The screen's pixels in which an enemy's bar stays: clear of the buttons and bars above the field, and of its edges.
 constexpr Rect kBarRoom{{12, 436}, {1068, 1120}};
@@ -112,9 +114,12 @@ private:
         const Object& unit = Owner();
         const float hero = PlayerStateMachine::Instance().Owner().WorldPosition().x;
         const float outwards = unit.WorldPosition().x < hero ? -1.F : 1.F;
+        // One that passes the hero glides over to its lane on his other side.
+        const float wanted = outwards * kLaneStep * static_cast<float>(_lane);
+        _shift += std::clamp(wanted - _shift, -kLaneSpeed * FrameTime(), kLaneSpeed * FrameTime());
         // The figure is mirrored with the unit when it faces the other way.
         const float facing = unit.Scale().x < 0 ? -1.F : 1.F;
-        _figure.SetLocalPosition(kFeet + Vec2(outwards * facing * kLaneStep * static_cast<float>(_lane), 0));
+        _figure.SetLocalPosition(kFeet + Vec2(facing * _shift, 0));
         if (_bar == nullptr) {
             return;
         }
@@ -141,6 +146,8 @@ private:
     Object& _figure;
     Object* _bar;
     float _barHeight;
+    /// World units, outwards from the hero.
+    float _shift = 0;
     int _lane = lanesTaken++ % kLanes;
 };
 
