@@ -26,7 +26,7 @@ constexpr Rect kNumberRoom{{24, 436}, {1056, 1124}};
 /// Between two numbers, and for the camera, which may still move after they are placed.
 constexpr float kNumberGap = 6;
 /// A number for which the crowd leaves no place of its own is only a glimmer.
-constexpr float kCrowdedOpacity = 0.4F;
+constexpr float kCrowdedOpacity = 0.3F;
 
 /// Where a number is drawn beside the path that its unit gave it: screen pixels, kept until it must move.
 struct NumberPlace : Component {
@@ -49,6 +49,10 @@ float OverlapArea(const Rect& one, const Rect& other) {
 /// that path where the numbers before it, the controls or the screen's edge would hide or cut it. The room that a
 /// number takes is what it covers from now until it fades, so that a place once found stays free.
 class NumberLayout : public Component {
+public:
+    explicit NumberLayout(const RigView& hero) : _hero(hero) {}
+
+private:
     struct Shown {
         DamageText* number;
         NumberPlace* place;
@@ -66,7 +70,8 @@ class NumberLayout : public Component {
             }
         }
         std::ranges::sort(shown, {}, [](const Shown& entry) { return entry.number->Serial(); });
-        std::vector<Rect> taken;
+        // The player watches the hero: no number hides his head and body.
+        std::vector<Rect> taken{_hero.Covered(DrawnFrom(_hero.Owner()))};
         for (Shown& entry : shown) {
             if (entry.place->serial != entry.number->Serial()) {
                 entry.place->serial = entry.number->Serial();
@@ -157,6 +162,8 @@ class NumberLayout : public Component {
         place.isCrowded = !best.has_value();
         place.offset = best.value_or(leastCrowded);
     }
+
+    const RigView& _hero;
 };
 
 /// Pixels from the screen's centre: over the hero's head, so that the pickups do not hide his face.
@@ -236,8 +243,8 @@ void BuildFeedback(const Layers& layers, const PickupTargets& targets, std::vect
     });
 }
 
-void ArrangeNumbers(const Layers& layers) {
-    layers.units.Add<NumberLayout>();
+void ArrangeNumbers(const Layers& layers, const RigView& hero) {
+    layers.units.Add<NumberLayout>(hero);
 }
 
 HealthSlider& BuildHealthBar(Object& unit, float height, float width, const Sprite& fill) {

@@ -61,7 +61,7 @@ Object& BuildHero(const Layers& layers) {
         .buttonAutoAnimator = controls.autoSwitch,
         .smoothCameraFollow = layers.camera.Add<SmoothCameraFollow>({.target = hero, .smoothTime = 0.25F}),
     });
-    ArrangeNumbers(layers);
+    ArrangeNumbers(layers, figure.Owner().Require<RigView>());
     controls.left.onClick.Add([&machine] { machine.ClickLeftButtonEvent(); });
     controls.right.onClick.Add([&machine] { machine.ClickRightButtonEvent(); });
     controls.automatic.onClick.Add([&machine] { machine.ClickAutoMaticModeEvent(); });
