@@ -10,6 +10,9 @@
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "scene/battle/Feedback.h"
 
+#include <memory>
+#include <utility>
+
 namespace scene {
 namespace {
 
@@ -107,7 +110,8 @@ private:
 /// interface over the field would hide it. Neither changes where the enemy stands.
 class Lane : public Component {
 public:
-    Lane(Object& figure, Object* bar, float barHeight) : _figure(figure), _bar(bar), _barHeight(barHeight) {}
+    Lane(Object& figure, Object* bar, float barHeight, int lane)
+        : _figure(figure), _bar(bar), _barHeight(barHeight), _lane(lane) {}
 
 private:
     void OnLateFrame() override {
@@ -142,13 +146,12 @@ private:
         }
     }
 
-    static inline int lanesTaken = 0;
     Object& _figure;
     Object* _bar;
     float _barHeight;
     /// World units, outwards from the hero.
     float _shift = 0;
-    int _lane = lanesTaken++ % kLanes;
+    int _lane;
 };
 
 /// Keeps an enemy behind the hero unless its feet are clear in front of his, or a crowd would hide him.
@@ -160,8 +163,10 @@ class Upstager : public Component {
 };
 
 template <class Machine>
-ObjectPooler::Pool EnemyPool(const std::string& tag, Body body, LeaderPlate* plate = nullptr) {
-    const auto build = [tag, body, plate](Object& parent) -> Object& {
+ObjectPooler::Pool EnemyPool(const std::string& tag, Body body, const std::shared_ptr<int>& spawned,
+                             LeaderPlate* plate = nullptr) {
+    const auto build = [tag, body, spawned, plate](Object& parent) -> Object& {
+        const int lane = std::exchange(*spawned, (*spawned + 1) % kLanes);
         Object& unit = parent.AddChild(tag);
         unit.tag = "Enemy";
         unit.Add<Upstager>();
@@ -170,14 +175,14 @@ ObjectPooler::Pool EnemyPool(const std::string& tag, Body body, LeaderPlate* pla
         Object& pixels = kit::Pixels(unit, kFeet);
         Animator& figure = kit::Figure(pixels, body.rig);
         if (plate != nullptr) {
-            unit.Add<Lane>(pixels, nullptr, body.barHeight);
+            unit.Add<Lane>(pixels, nullptr, body.barHeight, lane);
             plate->Follow(unit.Add<Machine>({.collider = collider, .animator = figure, .health = plate->Bar()}));
             return unit;
         }
         HealthSlider& bar = BuildHealthBar(unit, body.barHeight, body.barWidth, "ui/bar-red");
         bar.Owner().opacity = 0;
         bar.Owner().Add<BarFader>(figure, body);
-        unit.Add<Lane>(pixels, &bar.Owner(), body.barHeight);
+        unit.Add<Lane>(pixels, &bar.Owner(), body.barHeight, lane);
         unit.Add<Machine>({.collider = collider, .animator = figure, .health = bar});
         return unit;
     };
@@ -189,18 +194,20 @@ ObjectPooler::Pool EnemyPool(const std::string& tag, Body body, LeaderPlate* pla
 std::vector<ObjectPooler::Pool> EnemyPools(const Layers& layers) {
     LeaderPlate& miniBoss = BuildLeaderPlate(layers.home, "MiniBoss", 336, "brute/brute-head", "Mini Boss", nullptr);
     LeaderPlate& boss = BuildLeaderPlate(layers.home, "Boss", 336, "boss/boss-head", "Boss", &miniBoss);
+    // Enemies of every kind take the lanes in turn.
+    const auto spawned = std::make_shared<int>(0);
     return {
-        EnemyPool<EnemyStateMachine>("Enemy",
-                                     {.rig = "bandit", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F}),
+        EnemyPool<EnemyStateMachine>(
+            "Enemy", {.rig = "bandit", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F}, spawned),
         EnemyPool<RangeEnemyStateMachine>(
             "ArrowEnemy",
-            {.rig = "archer", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F, .exit = "Blink"}),
+            {.rig = "archer", .footprintWidth = 0.6F, .barHeight = 0.95F, .barWidth = 0.6F, .exit = "Blink"}, spawned),
         EnemyPool<MiniBossStateMachine>(
             "MiniBoss", {.rig = "brute", .footprintWidth = 0.9F, .barHeight = 1.55F, .barWidth = 1.1F, .exit = "Run"},
-            &miniBoss),
+            spawned, &miniBoss),
         EnemyPool<BossStateMachine>(
             "Boss", {.rig = "boss", .footprintWidth = 1, .barHeight = 1.92F, .barWidth = 1.4F, .entrance = "Blink"},
-            &boss),
+            spawned, &boss),
     };
 }
 
