@@ -5,8 +5,12 @@
 namespace scene {
 namespace {
 
-/// Where world y = 0 lies, in pixels from the top of the screen.
-constexpr float kHorizon = 820;
+/// Where world y = 0 lies, in pixels from the top of the screen. From the top of the tallest figure at the field's far
+/// edge to the bar under the hero at its near edge, the fight stays between the buttons under the map's bar and the
+/// control row.
+constexpr float kHorizon = 934;
+/// The field is drawn smaller than its art, so that the hero at either bound, and whoever fights him, is in full view.
+constexpr float kFieldPixelsPerUnit = 130;
 
 } // namespace
 
@@ -31,9 +35,9 @@ Layers::Layers(World& world)
       failure(screen.AddChild("FailureLayer", kit::Fill())) {
     units.sortsChildrenByHeight = true;
     effects.layer = kForeLayer;
-    camera.Add<Camera>(kit::kPixelsPerUnit);
-    camera.SetLocalPosition({0, (kHorizon - kScreenSize.y / 2) / kit::kPixelsPerUnit});
-    screen.SetScale(1 / kit::kPixelsPerUnit);
+    camera.Add<Camera>(kFieldPixelsPerUnit);
+    camera.SetLocalPosition({0, (kHorizon - kScreenSize.y / 2) / kFieldPixelsPerUnit});
+    screen.SetScale(1 / kFieldPixelsPerUnit);
 }
 
 } // namespace scene

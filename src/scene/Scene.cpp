@@ -71,7 +71,7 @@ void BuildScene(World& world, const Settings& settings) {
         const TopBar topBar = BuildTopBar(layers);
         BuildFloor(layers);
         BuildFeedback(layers, {.gold = topBar.goldIcon, .gems = topBar.gemIcon, .experience = topBar.expIcon},
-                      EnemyPools());
+                      EnemyPools(layers));
         Object& hero = BuildHero(layers);
         BuildWaves(layers, topBar, hero);
         BuildRevival(layers, hero);

@@ -214,6 +214,9 @@ TEST_F(DriverTest, EveryCommandIsAnsweredWithOneLine) {
     const Json& look = answers.back();
     EXPECT_NEAR(look.at("time").get<double>(), Game().GetWorld().Time(), 0.001);
     EXPECT_EQ(look.at("controls").at(0), "Home/Ok");
+    EXPECT_EQ(look.at("rects").size(), look.at("controls").size());
+    EXPECT_EQ(look.at("rects").at("Home/Ok"), Json::parse("[0, 0, 200, 200]"));
+    EXPECT_EQ(look.at("numbers"), Json::array());
     EXPECT_EQ(look.at("labels").at("Home/Name"), "Lý  Anh");
     EXPECT_EQ(look.at("units"), Json::parse(R"([{"kind":"Hero","x":1.1,"y":-2,"state":"Idle","health":49.9}])"));
     EXPECT_TRUE(look.at("spotlight").is_null());

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/battle/Unit.h"
+#include "game/widgets/DamageText.h"
 
 #include <algorithm>
 #include <array>
@@ -60,6 +61,19 @@ Rect VisiblePart(const Object& object) {
         }
     }
     return part;
+}
+
+/// From an object's own pixels, y downwards, to the screen: the space its graphics draw in.
+Affine DrawnFrom(const Object& object) {
+    return object.ToScreen() * Affine::Of(Vec2(0), 0, {1, -1});
+}
+
+float Opacity(const Object& object) {
+    float opacity = 1;
+    for (const Object* above = &object; above != nullptr; above = above->Parent()) {
+        opacity *= above->opacity;
+    }
+    return opacity;
 }
 
 bool IsOnScreen(const Object& object) {
@@ -265,8 +279,13 @@ std::vector<Object*> Inspector::ShownControls() const {
 }
 
 View Inspector::Look() const {
-    return {
-        .time = _world.Time(), .controls = Controls(), .labels = Labels(), .units = Units(), .spotlight = Spotlight()};
+    return {.time = _world.Time(),
+            .controls = Controls(),
+            .rects = ControlRects(),
+            .labels = Labels(),
+            .units = Units(),
+            .numbers = Numbers(),
+            .spotlight = Spotlight()};
 }
 
 std::vector<std::string> Inspector::Controls() const {
@@ -281,6 +300,17 @@ std::vector<std::string> Inspector::Controls() const {
         }
     }
     return controls;
+}
+
+std::map<std::string, Rect> Inspector::ControlRects() const {
+    Probe probe(_world);
+    std::map<std::string, Rect> rects;
+    for (const PointerHandler* handler : AllInView<PointerHandler>(_world.Root())) {
+        if (probe.Try(handler->Owner())) {
+            rects.emplace(handler->Owner().Address(), VisiblePart(handler->Owner()));
+        }
+    }
+    return rects;
 }
 
 std::map<std::string, std::string> Inspector::Labels() const {
@@ -310,9 +340,30 @@ std::vector<UnitView> Inspector::Units() const {
             view.clipTime = figure.PoseTime();
         }
         view.onScreen = _world.GetCamera().WorldToScreen(position);
+        if (!figures.empty()) {
+            view.box = figures.front()->Covered(DrawnFrom(figures.front()->Owner()));
+        }
         units.push_back(std::move(view));
     }
     return units;
+}
+
+std::vector<NumberView> Inspector::Numbers() const {
+    std::vector<NumberView> numbers;
+    for (const game::DamageText* number : AllInView<game::DamageText>(_world.Root())) {
+        const Label& words = number->Words();
+        if (words.Text().empty() || !words.Owner().IsInView() || words.GetColor().a * Opacity(words.Owner()) <= 0.5F) {
+            continue;
+        }
+        const TextLayout& laid = words.Laid();
+        const float outline = words.Style().outline * laid.size / words.Style().size;
+        const float baseline = laid.end.y;
+        const Rect letters{{laid.glyphs.empty() ? laid.end.x : laid.glyphs.front().position.x,
+                            baseline - (TextLayout::kCapHeight * laid.size)},
+                           {laid.end.x, baseline}};
+        numbers.push_back({words.Text(), DrawnFrom(words.Owner()).Bounds(letters.Grown(outline))});
+    }
+    return numbers;
 }
 
 std::optional<std::string> Inspector::Spotlight() const {

@@ -31,8 +31,11 @@ public:
 
     View Look() const;
     std::vector<std::string> Controls() const;
+    /// The visible part of each of `Controls()`.
+    std::map<std::string, engine::Rect> ControlRects() const;
     std::map<std::string, std::string> Labels() const;
     std::vector<UnitView> Units() const;
+    std::vector<NumberView> Numbers() const;
     std::optional<std::string> Spotlight() const;
 
 private:

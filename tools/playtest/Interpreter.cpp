@@ -60,9 +60,17 @@ double Tidy(double number) {
     return std::round(number * 1000) / 1000;
 }
 
+Json Corners(const engine::Rect& rect) {
+    return {std::round(rect.min.x), std::round(rect.min.y), std::round(rect.max.x), std::round(rect.max.y)};
+}
+
 void Describe(const View& view, Json& answer) {
     answer["time"] = Tidy(view.time);
     answer["controls"] = view.controls;
+    Json& rects = answer["rects"] = Json::object();
+    for (const std::string& control : view.controls) {
+        rects[control] = Corners(view.rects.at(control));
+    }
     answer["labels"] = view.labels;
     Json& units = answer["units"] = Json::array();
     for (const UnitView& unit : view.units) {
@@ -75,8 +83,13 @@ void Describe(const View& view, Json& answer) {
             shown["clip"] = unit.clip;
             shown["clipTime"] = Tidy(unit.clipTime);
             shown["onScreen"] = {std::round(unit.onScreen.x), std::round(unit.onScreen.y)};
+            shown["box"] = Corners(unit.box);
         }
         units.push_back(std::move(shown));
+    }
+    Json& numbers = answer["numbers"] = Json::array();
+    for (const NumberView& number : view.numbers) {
+        numbers.push_back({{"text", number.text}, {"box", Corners(number.box)}});
     }
     answer["spotlight"] = view.spotlight ? Json(*view.spotlight) : Json();
 }

@@ -21,6 +21,15 @@ struct UnitView {
     float clipTime = 0;
     /// Where the unit's feet are on the screen, in pixels of the 1080 x 1920 screen.
     engine::Vec2 onScreen;
+    /// The screen's rectangle that its drawn figure covers, y downwards.
+    engine::Rect box;
+};
+
+/// A floating number or word, while it is drawn at more than half its opacity.
+struct NumberView {
+    std::string text;
+    /// Its letters and their outline, on the screen.
+    engine::Rect box;
 };
 
 /// What a player can see and do at one moment.
@@ -29,9 +38,12 @@ struct View {
     double time = 0;
     /// The addresses that a tap would reach, also after scrolling.
     std::vector<std::string> controls;
+    /// The part of each of those controls that lies on the screen, by address.
+    std::map<std::string, engine::Rect> rects;
     /// The texts on the screen, by address.
     std::map<std::string, std::string> labels;
     std::vector<UnitView> units;
+    std::vector<NumberView> numbers;
     /// The control in the hole of a click filter, while there is one.
     std::optional<std::string> spotlight;
 };

@@ -145,6 +145,9 @@ Rig ReadRig(const Json& json, const Assets& assets) {
             Reading("bone " + boneNames[rig.bones.size()], [&] { return ReadBone(bone, boneNames, assets); }));
     }
     rig.parentsFirst = OrderParentsFirst(rig.bones, boneNames);
+    if (const auto body = std::ranges::find(boneNames, "body"); body != boneNames.end()) {
+        rig.body = static_cast<int>(body - boneNames.begin());
+    }
     for (const Json& clip : json.value("clips", Json::array())) {
         const auto name = clip.at("name").get<std::string>();
         Reading("clip " + name, [&] {

@@ -47,6 +47,8 @@ struct Rig {
     std::vector<Bone> bones;
     /// Positions in `bones`, with every parent before its children.
     std::vector<std::size_t> parentsFirst;
+    /// The bone named "body", which carries the figure itself; the effects around it hang elsewhere. -1 for none.
+    int body = -1;
     std::vector<Clip> clips;
     /// The tracks of each clip.
     std::vector<std::vector<Track>> tracks;

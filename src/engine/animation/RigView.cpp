@@ -3,6 +3,7 @@
 #include "engine/Assets.h"
 #include "engine/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -41,6 +42,36 @@ void RigView::Draw(const Brush& brush) const {
             boneBrush.Quad(bone.sprite, area, bone.tint.Faded(pose[position].alpha));
         }
     }
+}
+
+bool RigView::IsOfFigure(std::size_t bone) const {
+    if (_rig->body < 0) {
+        return true;
+    }
+    for (int above = static_cast<int>(bone); above >= 0; above = _rig->bones[static_cast<std::size_t>(above)].parent) {
+        if (above == _rig->body) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Rect RigView::Covered(const Affine& toScreen) const {
+    const int clip = _animator->Current() < static_cast<int>(_rig->clips.size()) ? _animator->Current() : -1;
+    const std::vector<Rig::PosedBone> pose = _rig->Pose(_rig->Sample(clip, _animator->PoseTime()));
+    std::optional<Rect> covered;
+    for (std::size_t position = 0; position < pose.size(); ++position) {
+        const Rig::Bone& bone = _rig->bones[position];
+        if (bone.sprite == nullptr || pose[position].alpha <= 0 || !IsOfFigure(position)) {
+            continue;
+        }
+        const Rect area{bone.sprite->box.min + bone.at, bone.sprite->box.max + bone.at};
+        const Rect part = (toScreen * pose[position].transform).Bounds(area);
+        covered = covered ? Rect{{std::min(covered->min.x, part.min.x), std::min(covered->min.y, part.min.y)},
+                                 {std::max(covered->max.x, part.max.x), std::max(covered->max.y, part.max.y)}}
+                          : part;
+    }
+    return covered.value_or(Rect{});
 }
 
 void RigView::CrossFade(Snapshot& now) const {

@@ -13,6 +13,9 @@ public:
 
     Animator& GetAnimator() const { return *_animator; }
     void Draw(const Brush& brush) const override;
+    /// The rectangle that the figure in the pose on show covers, drawn through `toScreen` from the object's pixels.
+    /// The effects around it are left out.
+    Rect Covered(const Affine& toScreen) const;
 
 private:
     struct Snapshot {
@@ -22,6 +25,7 @@ private:
     };
 
     void OnAttach() override;
+    bool IsOfFigure(std::size_t bone) const;
     void CrossFade(Snapshot& now) const;
 
     std::string _rigName;

@@ -12,6 +12,8 @@ constexpr float kStartSpeed = 3;
 constexpr float kDrag = 8;
 constexpr float kFadePerSecond = 3;
 
+std::uint64_t numbersSetUp = 0;
+
 bool IsBright(Color color) {
     return 0.3F * color.r + 0.59F * color.g + 0.11F * color.b > 0.5F;
 }
@@ -20,6 +22,16 @@ bool IsBright(Color color) {
 
 void DamageText::SetUp(float damage) {
     _links.textDamage.SetText(text::General(damage));
+    _serial = ++numbersSetUp;
+}
+
+float DamageText::RemainingRise() const {
+    return _moveVector.y / kDrag;
+}
+
+float DamageText::PeakScale() const {
+    const float scale = Owner().Scale().x;
+    return _disappearTimer > kDisappearTimerMax / 2 ? scale + (_disappearTimer - kDisappearTimerMax / 2) : scale;
 }
 
 void DamageText::SetUpProperty(float oriScale, Color color) {

@@ -21,12 +21,21 @@ public:
     /// A number that is reused in flight keeps its running timer.
     void SetUpProperty(float oriScale, Color color);
 
+    const Label& Words() const { return _links.textDamage; }
+    /// Counts the numbers set up so far, this one included: a later number has a larger serial.
+    std::uint64_t Serial() const { return _serial; }
+    /// How much higher it still goes, in world units.
+    float RemainingRise() const;
+    /// Its largest scale from now on.
+    float PeakScale() const;
+
 private:
     static constexpr float kDisappearTimerMax = 1;
 
     void OnFrame() override;
 
     Links _links;
+    std::uint64_t _serial = 0;
     float _disappearTimer = kDisappearTimerMax;
     Vec2 _moveVector{0, 1};
 };

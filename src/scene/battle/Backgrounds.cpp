@@ -8,6 +8,11 @@
 namespace scene {
 namespace {
 
+constexpr float kSceneryWidening = 1.16F;
+constexpr float kSkyStretch = 1.42F;
+/// Art pixels above the field's far edge.
+constexpr float kSkyLowerEdge = 160;
+
 /// What floats in the air under one sky. Speeds are pixels and degrees a second, with y downwards.
 struct Weather {
     const char* sky;
@@ -65,8 +70,14 @@ private:
 
 Backgrounds BuildBackgrounds(const Layers& layers) {
     Object& pixels = kit::Pixels(layers.scenery);
+    // The camera shows more than the art's width at the field's ends, and more sky over it than the art has: both are
+    // stretched, the sky upwards from its lower edge.
+    pixels.SetScale(Vec2(kSceneryWidening, 1) / kit::kPixelsPerUnit);
     const Backgrounds backgrounds{&kit::Scenery(pixels, "field/top"), &kit::Scenery(pixels, "field/middle"),
                                   &kit::Scenery(pixels, "field/bottom")};
+    Object& sky = backgrounds.front()->Owner();
+    sky.SetScale({1, kSkyStretch});
+    sky.SetLocalPosition({0, -kSkyLowerEdge * (kSkyStretch - 1)});
     pixels.AddChild("Drift").Add<Drift>(*backgrounds.front());
     return backgrounds;
 }

@@ -1,7 +1,6 @@
 #include "scene/battle/Hero.h"
 
 #include "engine/physics/Physics.h"
-#include "game/battle/ScreenProperty.h"
 #include "game/battle/hero/GameStateManager.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/battle/hero/RevivalPopup.h"
@@ -16,19 +15,6 @@ namespace {
 constexpr Vec2 kFeet{0, -0.35F};
 /// Under his feet, clear of the bars over the heads of those who crowd him.
 constexpr float kBarHeight = -0.53F;
-
-/// The view ends half a unit past the field's bounds, which is less than the hero's figure needs, and automatic
-/// fights often push him there. This draws him a little inwards over the last stretch; his collider stays put.
-class EdgeInset : public Component {
-    static constexpr float kStretch = 1;
-    static constexpr float kInset = 0.2F;
-
-    void OnLateFrame() override {
-        const Vec2 hero = Owner().Parent()->WorldPosition();
-        const float share = std::clamp(1 - (ScreenProperty::RIGHT_SCREEN - std::abs(hero.x)) / kStretch, 0.F, 1.F);
-        Owner().SetWorldPosition(hero - Vec2(std::copysign(kInset * share, hero.x), 0));
-    }
-};
 
 /// It comes often and unasked, so it is a low card between the level notice and the floor that leaves the menus and
 /// the controls usable.
@@ -59,7 +45,6 @@ Object& BuildHero(const Layers& layers) {
     hero.GetWorld().GetPhysics().ReportContacts("Player", "Enemy");
 
     Object& body = hero.AddChild("Body");
-    body.Add<EdgeInset>();
     Object& pixels = kit::Pixels(body, kFeet);
     Animator& figure = kit::Figure(pixels, "hero");
     figure.onEvent.Add([](const std::string& sound) { AudioManager::Instance().Play(sound); });
@@ -76,6 +61,7 @@ Object& BuildHero(const Layers& layers) {
         .buttonAutoAnimator = controls.autoSwitch,
         .smoothCameraFollow = layers.camera.Add<SmoothCameraFollow>({.target = hero, .smoothTime = 0.25F}),
     });
+    ArrangeNumbers(layers, figure.Owner().Require<RigView>());
     controls.left.onClick.Add([&machine] { machine.ClickLeftButtonEvent(); });
     controls.right.onClick.Add([&machine] { machine.ClickRightButtonEvent(); });
     controls.automatic.onClick.Add([&machine] { machine.ClickAutoMaticModeEvent(); });

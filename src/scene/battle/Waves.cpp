@@ -42,7 +42,8 @@ ProgressSpawnEnemy& BuildMapBar(Object& home) {
 
 /// A scroll that unrolls across the sky, and rolls up again.
 NoticeNewWaveEnemy& BuildLevelNotice(Object& home) {
-    Object& notice = home.AddChild("Notice", kit::Top(22, 420, kScrollWidth, 132));
+    // In the sky, under the round buttons.
+    Object& notice = home.AddChild("Notice", kit::Top(22, 540, kScrollWidth, 132));
     notice.opacity = 0;
     Object& paper = kit::Picture(notice, kit::Fill(), "route/scroll").Owner();
     paper.clipsChildren = true;

@@ -8,7 +8,8 @@ using namespace kit;
 
 Object& BuildStatsCard(const Layers& layers) {
     Object& root = Screen(layers.panels, "Stats");
-    Object& card = Raised(root, TopRight(-418, 470, 790, 296), "ui/card");
+    // Under the round buttons, which it would otherwise cover while it is open.
+    Object& card = Raised(root, TopRight(-418, 580, 790, 296), "ui/card");
     card.blocksPointer = true;
     SpringUp(card);
 
