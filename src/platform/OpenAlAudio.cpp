@@ -230,8 +230,10 @@ class SoundCard {
 public:
     SoundCard() : _device(OpenDeviceQuietly()) {
         if (_device != nullptr) {
-            // Nothing is sent through effects, and each voice would carry the room for them.
-            const std::array<ALCint, 3> attributes{ALC_MAX_AUXILIARY_SENDS, 0, 0};
+            // Nothing is sent through effects, and each voice would carry the room for them. A busy fight peaks a few
+            // dB below full scale; the limiter catches the rare instant when several peaks meet. It is asked for,
+            // since some versions leave it off for a card that takes floats, which then clips the sum further on.
+            const std::array<ALCint, 5> attributes{ALC_MAX_AUXILIARY_SENDS, 0, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
             _context = alcCreateContext(_device, attributes.data());
         }
         if (IsOpen()) {
