@@ -31,6 +31,7 @@ Layers::Layers(World& world)
       failure(screen.AddChild("FailureLayer", kit::Fill())) {
     units.sortsChildrenByHeight = true;
     effects.layer = kForeLayer;
+    failure.layer = kFailureLayer;
     camera.Add<Camera>(kit::kPixelsPerUnit);
     camera.SetLocalPosition({0, (kHorizon - kScreenSize.y / 2) / kit::kPixelsPerUnit});
     screen.SetScale(1 / kit::kPixelsPerUnit);
