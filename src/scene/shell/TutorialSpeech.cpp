@@ -29,6 +29,7 @@ struct SpeechRoom {
     /// The fight, which the player watches all the time, where it is in sight.
     std::vector<Rect> fighters;
 };
+
 /// The gap kept round the subject and the popups.
 constexpr float kGap = 24;
 /// From the side of the screen, on the left or on the right.
@@ -196,6 +197,10 @@ SpeechRoom MeasureSpeechRoom(const Layers& layers, const Object& target, const O
         }
     }
 
+    // The card of a defeat lies on the battlefield itself.
+    for (const Object* card : OpenScreens(layers.home)) {
+        room.popups.push_back(PopupRect(*card));
+    }
     // A popup holds the eye: what lies under its veil is not worth keeping clear.
     const Object* modal = nullptr;
     for (const Object* layer : {&layers.popups, &layers.upperPopups, &layers.reward}) {
