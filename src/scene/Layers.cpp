@@ -35,6 +35,7 @@ Layers::Layers(World& world)
       failure(screen.AddChild("FailureLayer", kit::Fill())) {
     units.sortsChildrenByHeight = true;
     effects.layer = kForeLayer;
+    failure.layer = kFailureLayer;
     camera.Add<Camera>(kFieldPixelsPerUnit);
     camera.SetLocalPosition({0, (kHorizon - kScreenSize.y / 2) / kFieldPixelsPerUnit});
     screen.SetScale(1 / kFieldPixelsPerUnit);

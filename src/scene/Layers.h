@@ -9,6 +9,9 @@ constexpr int kForeLayer = 1;
 /// Drawing layers that lift parts of a unit over the whole battlefield.
 constexpr int kHealthBarLayer = 2;
 constexpr int kNumberLayer = 3;
+/// Drawing layers of the interface: the tutorial's speech goes over every popup, and only a failed start-up over it.
+constexpr int kSpeechLayer = 1;
+constexpr int kFailureLayer = 2;
 
 /// The scene's skeleton. From `home` on they are the whole screen each, back to front, so that the order in which
 /// screens are built does not decide what covers what.

@@ -18,7 +18,7 @@ constexpr float kBlendSeconds = 0.4F;
 
 void DungeonRun::Begin(DungeonId dungeon, std::optional<MeditateItemProperty> reward) {
     _prize = {dungeon, std::move(reward)};
-    Start(OnDelayChangingSpriteMap(At(_links.dungeonMaps, dungeon)));
+    Start(OnDelayChangingSpriteMap(At(_links.dungeonMaps, dungeon), true));
     _links.timer.SetActive(true);
     _isTimerRunning = true;
 }
@@ -45,9 +45,9 @@ void DungeonRun::DisplayTime(float timeToDisplay) {
     }
 }
 
-Routine DungeonRun::OnDelayChangingSpriteMap(Pictures pictures) {
+Routine DungeonRun::OnDelayChangingSpriteMap(Pictures pictures, bool isSudden) {
     ++_pendingChanges;
-    TurnOnFadeScreen();
+    TurnOnFadeScreen(isSudden);
     co_await Seconds(kCoverSeconds);
     OnChangeMapSprite(pictures);
     if (--_pendingChanges == 0) {
@@ -56,7 +56,7 @@ Routine DungeonRun::OnDelayChangingSpriteMap(Pictures pictures) {
 }
 
 Routine DungeonRun::OnDelayChangingDefaultMap(Prize prize) {
-    co_await OnDelayChangingSpriteMap(_links.defaultMap);
+    co_await OnDelayChangingSpriteMap(_links.defaultMap, false);
     OnInitReward(prize);
 }
 
@@ -66,9 +66,12 @@ void DungeonRun::OnChangeMapSprite(const Pictures& pictures) {
     }
 }
 
-void DungeonRun::TurnOnFadeScreen() {
+void DungeonRun::TurnOnFadeScreen(bool isSudden) {
     Object& cover = _links.fadeScreen;
     cover.SetActive(true);
+    if (isSudden) {
+        cover.opacity = 1;
+    }
     Fade(Tween().Blend(kBlendSeconds, Ease::Out,
                        [&cover, from = cover.opacity](float share) { cover.opacity = Lerp(from, 1.F, share); }));
 }

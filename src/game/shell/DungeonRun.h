@@ -38,11 +38,12 @@ private:
 
     void OnFrame() override;
     void DisplayTime(float timeToDisplay);
-    Routine OnDelayChangingSpriteMap(Pictures pictures);
+    /// At the start the cover comes at once, since the menus that the press closes would leave the old scenery bare.
+    Routine OnDelayChangingSpriteMap(Pictures pictures, bool isSudden);
     /// Has its own copy of the prize, since the next run may begin before it is paid.
     Routine OnDelayChangingDefaultMap(Prize prize);
     void OnChangeMapSprite(const Pictures& pictures);
-    void TurnOnFadeScreen();
+    void TurnOnFadeScreen(bool isSudden);
     void OnDelayTurnOffFadeScreen();
     void Fade(const Tween& tween);
     static void OnInitReward(const Prize& prize);

@@ -15,6 +15,28 @@ DungeonRun::Pictures PicturesOf(const std::string& sheet) {
     return {sheet + "/top", sheet + "/middle", sheet + "/bottom"};
 }
 
+/// Keeps the reward popup out of sight while the cover is up, so that it comes over the scenery that the cover lifts
+/// from, and springs up there, and never over the cover itself. One that was open already fades with what it covers.
+class HeldBehindCover : public Component {
+public:
+    HeldBehindCover(const Object& cover, Object& rewards) : _cover(cover), _rewards(rewards) {}
+
+private:
+    void OnLateFrame() override {
+        if (!_cover.IsShown()) {
+            _isHeld = false;
+            _rewards.opacity = 1;
+            return;
+        }
+        _isHeld = _isHeld || _cover.opacity >= 1;
+        _rewards.opacity = _isHeld ? 0 : 1 - _cover.opacity;
+    }
+
+    const Object& _cover;
+    Object& _rewards;
+    bool _isHeld = false;
+};
+
 Object& BuildFade(const Layers& layers) {
     Object& fade = Solid(layers.notices, Fill(), Color::Hex(0x150E26)).Owner();
     fade.name = "DungeonFade";
@@ -24,6 +46,7 @@ Object& BuildFade(const Layers& layers) {
     Picture(fade, Centre(0, -60, 1100, 1100), "ui/glow", Color::Hex(0x5B4BD0, 0.7F));
     Rays(fade, Centre(0, -60, 1000, 1000), Color::Hex(0x8FE6FF, 0.35F));
     SpringUp(Picture(fade, Centre(0, -60, 240, 270), "world/gate").Owner(), 0.6F);
+    layers.managers.Add<HeldBehindCover>(fade, layers.reward);
     return fade;
 }
 

@@ -6,6 +6,7 @@
 #include "game/shell/TutorialManager.h"
 #include "game/widgets/typewriterUI_v2.h"
 #include "scene/shell/TutorialScript.h"
+#include "scene/shell/TutorialSpeech.h"
 
 #include <cmath>
 
@@ -20,6 +21,7 @@ struct Spotlight {
     Object& filter;
     HoleMask& overlay;
     CircleTutorialVisual& visual;
+    Object& hole;
 };
 
 /// A hand that taps at the lower edge of its parent. Turning the answer over takes it to the upper edge.
@@ -32,8 +34,10 @@ Object& BuildHand(Object& target) {
     return pivot;
 }
 
-Object& BuildMessage(Object& parent, std::string text, float y) {
-    Object& message = parent.AddChild("Speech", Top(0, y, 1040, 300));
+/// Its place is found on every frame, see `PlaceSpeech`.
+Object& BuildMessage(Object& parent, std::string text) {
+    Object& message = parent.AddChild("Speech", Centre(0, 0, 1040, 300));
+    message.layer = kSpeechLayer;
     message.SetActive(false);
     Object& bubble = Picture(message, Right(-385, 0, 770, 250), "guide/bubble").Owner();
     SpringUp(bubble);
@@ -83,16 +87,17 @@ Spotlight BuildSpotlight(const Layers& layers, std::string name) {
          [&circle](float share) { circle.Owner().opacity = 0.8F + 0.2F * std::cos(share * 360 * kRadiansPerDegree); });
     auto& visual = hole.Add<CircleTutorialVisual>(
         {.circleImage = circle, .handImage = BuildHand(hole), .listSpriteCircleImage = {"guide/frame", "guide/ring"}});
-    return {filter, overlay, visual};
+    return {filter, overlay, visual, hole};
 }
 
 void BuildAutoReminder(const Layers& layers, const Navigation& navigation, const TutorialManager& manager) {
-    const auto [filter, overlay, visual] = BuildSpotlight(layers, "Reminder");
+    const auto [filter, overlay, visual, hole] = BuildSpotlight(layers, "Reminder");
     visual.SetShape(kFrameShape);
     overlay.FitTo(FindButton(layers, "Home/Auto").Owner());
-    BuildMessage(filter, "Your next lesson lies beyond these foes. Fight on, or switch Auto on.", 1660).SetActive(true);
+    BuildMessage(filter, "Your next lesson lies beyond these foes. Fight on, or switch Auto on.").SetActive(true);
     layers.managers.Add<AutoReminder>(
         {.tutorial = manager, .spotlight = filter, .uncover = ShowingHome(layers, navigation)});
+    PlaceSpeech(layers, filter, overlay, hole);
 }
 
 TutorialManager::TapHint BuildChestHint(const Layers& layers) {
@@ -108,10 +113,10 @@ TutorialManager::TapHint BuildChestHint(const Layers& layers) {
 
 void BuildTutorial(const Layers& layers, const Navigation& navigation, const AbilityCards& cards,
                    SQLiteDataBase& startUp) {
-    const auto [filter, overlay, visual] = BuildSpotlight(layers, "Tutorial");
+    const auto [filter, overlay, visual, hole] = BuildSpotlight(layers, "Tutorial");
     std::vector<TutorialStep::Links> steps;
     for (ScriptedStep& scripted : TutorialScript(layers, navigation, startUp.onSucceeded)) {
-        scripted.step.messageObject = &BuildMessage(filter, std::move(scripted.message), scripted.messageY);
+        scripted.step.messageObject = &BuildMessage(filter, std::move(scripted.message));
         steps.push_back(std::move(scripted.step));
     }
 
@@ -127,6 +132,7 @@ void BuildTutorial(const Layers& layers, const Navigation& navigation, const Abi
         .listTutorialStep = std::move(steps),
         .listTutorialTap = {BuildChestHint(layers)},
     });
+    PlaceSpeech(layers, filter, overlay, hole);
     BuildAutoReminder(layers, navigation, manager);
     startUp.onSucceeded.Add([&manager] { manager.StartGuiding(); });
 }

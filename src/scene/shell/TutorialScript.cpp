@@ -18,10 +18,6 @@ constexpr int kWearStep = 6;
 constexpr int kSlotStep = 7;
 constexpr int kPlayStep = 13;
 
-constexpr float kOverTheHero = 500;
-constexpr float kOverTheTabs = 1400;
-constexpr float kUnderThePopup = 1760;
-
 /// The screens, as far as the steps have to look at them and arrange them.
 struct Screens {
     /// Opens this tab, or none, and closes every popup but the one given.
@@ -184,17 +180,12 @@ std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation&
 
     std::vector<ScriptedStep> script{
         {"Welcome, young wanderer! Tap this arrow to strike to the right.",
-         kOverTheHero,
          {.target = at("Home/Right"), .prepare = home}},
         {"Well struck! Foes come from both sides. Now strike to the left.",
-         kOverTheHero,
          {.target = at("Home/Left"), .prepare = home}},
-        {"A true master lets the staff do the work. Switch Auto on.",
-         kOverTheHero,
-         {.target = at("Home/Auto"), .prepare = home}},
+        {"A true master lets the staff do the work. Switch Auto on.", {.target = at("Home/Auto"), .prepare = home}},
 
         {"Here is some gold for your training. Spend it on a level of Attack.",
-         1080,
          {.target = at("Home/Attack"),
           .waitsForGate = true,
           .prepare = home,
@@ -202,25 +193,20 @@ std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation&
           .eventNextTutorial = ReleaseWaves}},
 
         {"Foes sometimes drop equipment. Let us see what you carry.",
-         kOverTheTabs,
          {.target = at("Nav/Character"), .waitsForGate = true, .prepare = home}},
         {"A lucky find! Tap it for a closer look.",
-         840,
          {.target = fixed(cell.Owner()),
           .prepare = [screens, &cell] { screens.ShowInList(Tab::Character, cell.Owner(), 0); },
           .isMoot = hasNothingToWear}},
         {"It does you no good in the bag. Put it on!",
-         kUnderThePopup,
          {.target = at("Item/Equip"),
           .prepare = [screens, &itemPopup, &cell] { screens.ShowPopup(Tab::Character, itemPopup, cell.Owner()); },
           .isMoot = hasNothingToWear}},
         {"What you wear sits in these slots. Tap this one.",
-         1160,
          {.target = [&cell]() -> Object& { return SlotOf(cell).Owner(); },
           .prepare = show(Tab::Character),
           .isMoot = isSlotEmpty}},
         {"Every upgrade makes your equipment stronger. Try one!",
-         kUnderThePopup,
          {.target = at("Item/Upgrade"),
           .prepare = [screens, &itemPopup,
                       &cell] { screens.ShowPopup(Tab::Character, itemPopup, SlotOf(cell).Owner()); },
@@ -229,12 +215,10 @@ std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation&
                   return isSlotEmpty() || SlotOf(cell).ItemInformation->LevelItem > 0 || cannotUpgrade.IsShown();
               }}},
         {"Come back whenever you have gold to spare. Close this for now.",
-         kUnderThePopup,
          {.target = at("Item/Close"),
           .indexShape = kRingShape,
           .isMoot = [&itemPopup] { return !itemPopup.IsShown(); }}},
         {"Tap the tab again to return to the fight.",
-         kOverTheTabs,
          {.target = at("Nav/Character"),
           .prepare = show(Tab::Character),
           .eventNextTutorial =
@@ -244,10 +228,8 @@ std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation&
               }}},
 
         {"You have earned a rest. Come, the Shop is open!",
-         kOverTheTabs,
          {.target = at("Nav/Shop"), .waitsForGate = true, .prepare = home}},
         {"Every chest holds a piece of equipment. Open a silver one.",
-         1440,
          {.target = fixed(silver),
           .prepare = [screens, &silver] { screens.ShowInList(Tab::Shop, silver, ShopManager::kTutorialOffset); },
           .isMoot =
@@ -255,24 +237,19 @@ std::vector<ScriptedStep> TutorialScript(const Layers& layers, const Navigation&
           // Closing the chest opens this lock too, but there may have been no gems for one.
           .eventNextTutorial = [] { TutorialManager::Instance().UnlockButton(Lock::Play); }}},
         {"Enough shopping. Tap Play to see your strength and fight on.",
-         kOverTheTabs,
          {.target = at("Nav/Play"), .prepare = show(Tab::Shop), .eventNextTutorial = ReleaseWaves}},
 
         {"One last lesson: the mind needs training too. Open Talent.",
-         kOverTheTabs,
          {.target = at("Nav/Talent"), .waitsForGate = true, .prepare = home}},
         {"Each book makes you stronger for good. Take down the first.",
-         1160,
          {.target = fixed(book),
           .prepare = [screens, &book] { screens.ShowInList(Tab::Talent, book, 0); },
           .isMoot = cannotBuyBook}},
         {"Wisdom is worth a few gems. Buy it.",
-         1660,
          {.target = at("Book/Buy"),
           .prepare = [screens, &bookPopup, &book] { screens.ShowPopup(Tab::Talent, bookPopup, book); },
           .isMoot = cannotBuyBook}},
         {"I have no more to teach you. Close the tab, and wander well!",
-         kOverTheTabs,
          {.target = at("Nav/Talent"), .prepare = show(Tab::Talent), .eventNextTutorial = ReleaseWaves}},
     };
     AddResumeRecords(script, onStartedUp);

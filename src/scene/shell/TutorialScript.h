@@ -11,8 +11,6 @@ constexpr int kRingShape = 1;
 
 struct ScriptedStep {
     std::string message;
-    /// The middle of the speech bubble, from the top of the screen: clear of the target and of the hand.
-    float messageY;
     TutorialStep::Links step;
 };
 

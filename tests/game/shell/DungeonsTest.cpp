@@ -1,6 +1,9 @@
 #include "engine/drawing/SpriteView.h"
+#include "engine/input/Pointer.h"
 #include "game/profile/ResourceManager.h"
 #include "support/EmptyField.h"
+
+#include <cmath>
 
 namespace {
 
@@ -28,6 +31,9 @@ protected:
 
     Object& Named(std::string_view name) const { return Game().GetWorld().Root().Find(name); }
     bool IsFading() const { return Named("DungeonFade").IsShown(); }
+    /// How much of the screen the cover hides: 1 where nothing of what lies under it shows.
+    float Cover() const { return IsFading() ? Named("DungeonFade").opacity : 0; }
+    std::string Scenery() const { return Named("Scenery").Child(0).Child(0).Require<SpriteView>().GetSprite().name; }
     static float Gold() { return ResourceManager::Instance().GetQuantityResourceByType(TypeResource::Gold); }
 
     /// The sheet that all three of the battlefield's pictures are from.
@@ -109,12 +115,53 @@ TEST_F(DungeonsTest, ARunFadesCountsDownAndPaysForWhatWasStartedWhateverIsChosen
     EXPECT_EQ(Gold(), gold);
     Wait(0.2);
     EXPECT_TRUE(SceneryIs("field"));
+    EXPECT_TRUE(Find("Reward").IsShown());
+    WaitUntil([&] { return !IsFading(); }, 1);
     EXPECT_EQ(Amounts("Reward"), Texts{"x2000"});
 
     Wait(70);
     EXPECT_FALSE(IsFading());
     Restart();
     EXPECT_EQ(Gold(), gold + 2000);
+}
+
+TEST_F(DungeonsTest, EveryChangeOfSceneryHappensUnderTheWholeCoverAndTheRewardComesOnlyAfterIt) {
+    for (const int dungeon : {0, 1, 2}) {
+        SCOPED_TRACE(fmt::format("dungeon {}", dungeon));
+        std::string scenery = Scenery();
+        float cover = Cover();
+        int rewardFrames = 0;
+        // Frame by frame, as a player sees them.
+        const auto watch = [&](double seconds, bool isEntering) {
+            for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
+                const std::string shown = Scenery();
+                if (shown != scenery) {
+                    EXPECT_TRUE(cover >= 1 && Cover() >= 1) << "from " << scenery << " to " << shown;
+                }
+                EXPECT_FALSE(isEntering && shown == "field/top" && Cover() < 1)
+                    << "the field shows bare, frame " << frame;
+                if (Find("Reward").IsInView()) {
+                    EXPECT_EQ(Cover(), 0) << "the reward comes over the cover";
+                    ++rewardFrames;
+                }
+                scenery = shown;
+                cover = Cover();
+                Step();
+            }
+        };
+        Open(dungeon);
+        Game().Press("Dungeon/Start");
+        Game().Send({.kind = InputEvent::Kind::PointerUp, .position = Game().GetWorld().GetPointer().Position()});
+        // That was the frame of the release, in which the run began.
+        watch(2.5, true);
+        constexpr std::array kSheets{"dungeon-coin", "dungeon-exp", "dungeon-gear"};
+        EXPECT_EQ(scenery, fmt::format("{}/top", At(kSheets, dungeon)));
+        Wait(58.5);
+        watch(4, false);
+        EXPECT_EQ(scenery, "field/top");
+        EXPECT_GT(rewardFrames, 30);
+        Tap("Reward/Close");
+    }
 }
 
 TEST_F(DungeonsTest, ASecondStartChangesTheDungeonButNotTheCountdown) {
@@ -125,7 +172,8 @@ TEST_F(DungeonsTest, ASecondStartChangesTheDungeonButNotTheCountdown) {
     Wait(3);
     EXPECT_TRUE(SceneryIs("dungeon-exp"));
     EXPECT_EQ(Text("Home/Level"), "Lv 1");
-    WaitUntilShown("Reward/Close", 30.5);
+    // The popup comes once the cover has lifted, 2 s after the time is up.
+    WaitUntilShown("Reward/Close", 31.5);
     EXPECT_EQ(Amounts("Reward"), Texts{"x200"});
     EXPECT_EQ(Text("Home/Level"), "Lv 2");
     EXPECT_EQ(Gold(), gold);
