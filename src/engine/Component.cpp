@@ -48,6 +48,18 @@ void Component::StopRoutines() {
     }
 }
 
+void Component::Keep(Connection connection) {
+    // Sweeping out the connections of signals that are gone only as often as the list doubles keeps a component
+    // that listens to many short-lived signals from paying for them again and again.
+    if (_connections.size() == _connections.capacity()) {
+        std::erase_if(_connections, [](const Connection& each) { return !each.IsConnected(); });
+        if (_connections.size() > _connections.capacity() / 2) {
+            _connections.reserve(2 * _connections.capacity());
+        }
+    }
+    _connections.push_back(std::move(connection));
+}
+
 void Component::Remove() {
     if (_destroyed) {
         return;
@@ -88,6 +100,7 @@ void Component::Destroy() {
     _destroyed = true;
     SyncShown();
     GetWorld().Guard([this] { OnDestroy(); });
+    _connections.clear();
     ExpireRefs();
 }
 

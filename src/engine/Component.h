@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Connection.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 
@@ -31,6 +32,19 @@ public:
     /// Calls `action` after `delay` seconds and then every `interval` seconds.
     Ref<RunningRoutine> Repeat(float delay, float interval, std::function<void()> action);
     void StopRoutines();
+
+    /// Adds a listener to a signal for as long as this component is there: it is cut off once the component is
+    /// destroyed. A signal that goes first takes it along.
+    template <class Signal, class Listener>
+    void Listen(Signal& signal, Listener&& listener) {
+        Keep(signal.Connect(std::forward<Listener>(listener)));
+    }
+    /// The same, in place of all the signal's listeners.
+    template <class Signal, class Listener>
+    void ListenAlone(Signal& signal, Listener&& listener) {
+        signal.Clear();
+        Listen(signal, std::forward<Listener>(listener));
+    }
 
     /// Takes this component off its object, with the hide and destroy calls.
     void Remove();
@@ -80,9 +94,11 @@ private:
     /// Makes the show or hide call that brings the component in line with its object.
     void SyncShown();
     void Destroy();
+    void Keep(Connection connection);
 
     Object* _owner = nullptr;
     std::vector<RunningRoutine*> _routines;
+    std::vector<Connection> _connections;
     bool _created = false;
     bool _shown = false;
     bool _started = false;

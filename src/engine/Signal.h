@@ -1,26 +1,34 @@
 #pragma once
 
+#include "engine/Connection.h"
+
 #include <functional>
-#include <vector>
 
 namespace engine {
 
 /// A list of listeners, called in the order they were added. A call reaches the listeners that it started with, so
-/// they are free to add and remove others, or themselves.
+/// they are free to add and remove others, or themselves; only a listener whose connection is cut is passed over.
+///
+/// `Add` is for a listener that needs nothing which can go before the signal: the parts of the scene that are wired
+/// once, when it is built, or the signal's own object. A listener that refers to anything that may go first, a
+/// component listening to a signal it does not own above all, is connected with `Connect`, or with
+/// `Component::Listen`, and goes with its connection.
 template <class... Args>
 class Signal {
 public:
     using Listener = std::function<void(Args...)>;
 
-    /// The answer is the key for `Remove`.
-    int Add(Listener listener) {
-        _entries.push_back({++_lastKey, std::move(listener)});
-        return _lastKey;
+    Signal() = default;
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    void Add(Listener listener) { _slots->list.push_back(std::make_shared<Entry>(std::move(listener))); }
+    /// The listener stays for as long as the answer does.
+    Connection Connect(Listener listener) {
+        const auto& entry = _slots->list.emplace_back(std::make_shared<Entry>(std::move(listener)));
+        return {_slots, entry};
     }
-    void Remove(int key) {
-        std::erase_if(_entries, [key](const Entry& entry) { return entry.key == key; });
-    }
-    void Clear() { _entries.clear(); }
+    void Clear() { _slots->list.clear(); }
     /// Makes this the only listener.
     void Set(Listener listener) {
         Clear();
@@ -28,18 +36,21 @@ public:
     }
 
     void operator()(Args... args) const {
-        for (const Entry& entry : std::vector<Entry>(_entries)) {
-            entry.listener(args...);
+        // The copy keeps each listener alive while it runs, even one that takes itself off or ends the signal.
+        for (const std::shared_ptr<detail::Slot>& slot : std::vector(_slots->list)) {
+            if (slot->isConnected) {
+                static_cast<const Entry&>(*slot).listener(args...);
+            }
         }
     }
 
 private:
-    struct Entry {
-        int key;
+    struct Entry : detail::Slot {
+        explicit Entry(Listener function) : listener(std::move(function)) {}
         Listener listener;
     };
-    std::vector<Entry> _entries;
-    int _lastKey = 0;
+
+    std::shared_ptr<detail::Slots> _slots = std::make_shared<detail::Slots>();
 };
 
 } // namespace engine

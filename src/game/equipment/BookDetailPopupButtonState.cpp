@@ -41,7 +41,7 @@ void BookDetailPopupButtonState::SetUpAbleState() {
     _links.buyButton.onClick.Clear();
     if (canAfford) {
         _links.textBuyButton.SetColor(kAffordableColor);
-        _links.buyButton.onClick.Add([this] { Buy(); });
+        Listen(_links.buyButton.onClick, [this] { Buy(); });
     }
 }
 

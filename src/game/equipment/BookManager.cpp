@@ -66,7 +66,7 @@ void BookManager::SaveDataBookOnBuy() const {
 
 void BookManager::AddListenerForBook(const BookSystemProperty& row) {
     for (BookObject* book : row.BookObjects()) {
-        book->GetButton().onClick.Add([this, book] {
+        Listen(book->GetButton().onClick, [this, book] {
             PlayClick();
             _links.bookDetailScreen.Owner().SetActive(true);
             _links.bookDetailScreen.SetUpProperty(*book);

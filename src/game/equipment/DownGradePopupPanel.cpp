@@ -8,10 +8,9 @@
 namespace game {
 
 void DownGradePopupPanel::SetUpOnOpen(const ItemPtr& item, float quantityGold, float quantityRecipe,
-                                      const Sprite& iconRecipe, std::function<void()> action) {
+                                      const Sprite& iconRecipe) {
     SetUiItemObject(item);
     SetUiResourceElement(quantityGold, quantityRecipe, iconRecipe);
-    _links.downgradeButton.onClick.Set(std::move(action));
 }
 
 void DownGradePopupPanel::SetUiItemObject(const ItemPtr& item) {

@@ -22,8 +22,9 @@ public:
     };
     explicit DownGradePopupPanel(Links links) : _links(std::move(links)) {}
 
-    void SetUpOnOpen(const ItemPtr& item, float quantityGold, float quantityRecipe, const Sprite& iconRecipe,
-                     std::function<void()> action);
+    void SetUpOnOpen(const ItemPtr& item, float quantityGold, float quantityRecipe, const Sprite& iconRecipe);
+    /// The yes, which whoever opened the popup listens to.
+    Button& DowngradeButton() const { return _links.downgradeButton; }
     void ClosePopup();
 
 private:

@@ -8,8 +8,8 @@
 namespace game {
 
 void HeroDetailPopup::OnCreate() {
-    _links.buttonUnlock.onClick.Set([this] { SetupUnlockHero(); });
-    _links.buttonClose.onClick.Set([this] { SetupClosePopup(); });
+    ListenAlone(_links.buttonUnlock.onClick, [this] { SetupUnlockHero(); });
+    ListenAlone(_links.buttonClose.onClick, [this] { SetupClosePopup(); });
 }
 
 void HeroDetailPopup::Show(const HeroProperty& hero, const Sprite& avatar) {

@@ -26,13 +26,13 @@ bool IsFlag(int value) {
 } // namespace
 
 void HeroManager::OnCreate() {
-    _links.buttonUpgrade.onClick.Set([this] { SetupHeroDetailPopup(); });
-    _links.buttonBack.onClick.Set([this] { SetupClosePopup(); });
-    _links.buttonSwapHero.onClick.Set([this] { SetupSwapHero(); });
-    _links.buttonEnchance.onClick.Set([this] { SetupTalentPopup(); });
-    _links.detailHeroPopup.onUnlock.Set([this](int id) { Unlock(id); });
+    ListenAlone(_links.buttonUpgrade.onClick, [this] { SetupHeroDetailPopup(); });
+    ListenAlone(_links.buttonBack.onClick, [this] { SetupClosePopup(); });
+    ListenAlone(_links.buttonSwapHero.onClick, [this] { SetupSwapHero(); });
+    ListenAlone(_links.buttonEnchance.onClick, [this] { SetupTalentPopup(); });
+    ListenAlone(_links.detailHeroPopup.onUnlock, [this](int id) { Unlock(id); });
     for (int id = 0; id < std::ssize(_links.listHeroesObjects); ++id) {
-        At(_links.listHeroesObjects, id)->ClickButton().onClick.Set([this, id] {
+        ListenAlone(At(_links.listHeroesObjects, id)->ClickButton().onClick, [this, id] {
             ChangeButtonFeature(At(_listHeroProperties, id).UnLockHero, id);
             OnChangeUITalent();
         });

@@ -43,15 +43,15 @@ const DataItemUpgradeCost& Costs() {
 } // namespace
 
 void ItemDetailObject::OnCreate() {
-    _links.upgradeButton.onClick.Add([this] { OnUpgradeItem(); });
-    _links.downGradeButton.onClick.Add([this] { OnOpenDownGradePanel(); });
-    _links.equipButton.onClick.Add([this] {
+    Listen(_links.upgradeButton.onClick, [this] { OnUpgradeItem(); });
+    Listen(_links.downGradeButton.onClick, [this] { OnOpenDownGradePanel(); });
+    Listen(_links.equipButton.onClick, [this] {
         _item->IsWorn() ? OnUnEquipItemEvent() : OnEquipItemEvent();
         PlayerProfile::InitializeAllItemObject();
         Owner().SetActive(false);
     });
     // The battle goes on paying gold behind the popup.
-    ResourceManager::Instance().onResourceAdded.Add([this] {
+    Listen(ResourceManager::Instance().onResourceAdded, [this] {
         if (Owner().IsShown()) {
             SetUpCost();
         }
@@ -134,8 +134,8 @@ void ItemDetailObject::OnOpenDownGradePanel() {
     PlayClick();
     const Price refund = Refund();
     _links.downGradePopupPanel.Owner().SetActive(true);
-    _links.downGradePopupPanel.SetUpOnOpen(_item, refund.gold, refund.recipes, _links.recipeImage.GetSprite(),
-                                           [this] { OnDowngradeItem(); });
+    _links.downGradePopupPanel.SetUpOnOpen(_item, refund.gold, refund.recipes, _links.recipeImage.GetSprite());
+    ListenAlone(_links.downGradePopupPanel.DowngradeButton().onClick, [this] { OnDowngradeItem(); });
 }
 
 void ItemDetailObject::OnDowngradeItem() {

@@ -15,7 +15,7 @@ void ItemPlayerEquip::SetUpOnStart(SlotMap& typeItemInformation) {
     int type = 0;
     for (ItemObject* slot : _links.listItems) {
         typeItemInformation[static_cast<TypeItem>(type++)] = slot;
-        slot->ItemButton().onClick.Add([this, slot] {
+        Listen(slot->ItemButton().onClick, [this, slot] {
             PlayClick();
             onSlotPressed(*slot);
         });

@@ -44,7 +44,7 @@ ItemList GenerateAllItemInformationUpgrade(const ItemList& mainItems) {
 } // namespace
 
 void MergeItemScrollView::OnCreate() {
-    _links.grid.onCellPressed.Add([this](ItemObject& cell) { OnCellPressed(cell); });
+    Listen(_links.grid.onCellPressed, [this](ItemObject& cell) { OnCellPressed(cell); });
 }
 
 void MergeItemScrollView::OnShow() {
@@ -108,7 +108,7 @@ void MergeItemScrollView::UnChooseItemMerge() {
     _mergeResourceItem = nullptr;
     _links.mergeProgress.ResetAllIemMergeProgress();
     _links.grid.Show(_listItemInformation);
-    for (ItemObject* cell : _links.grid.Cells()) {
+    for (const Ref<ItemObject>& cell : _links.grid.Cells()) {
         const bool canBeMerged = CanBeMerged(*cell->ItemInformation);
         cell->ItemButton().SetInteractable(canBeMerged);
         if (!canBeMerged) {
@@ -119,7 +119,7 @@ void MergeItemScrollView::UnChooseItemMerge() {
 
 void MergeItemScrollView::FilterByType(TypeItem type) {
     int shown = 0;
-    for (ItemObject* cell : _links.grid.Cells()) {
+    for (const Ref<ItemObject>& cell : _links.grid.Cells()) {
         const bool isOfType = cell->ItemInformation->TypeItem == type;
         cell->Owner().SetActive(isOfType);
         shown += isOfType ? 1 : 0;
@@ -128,7 +128,7 @@ void MergeItemScrollView::FilterByType(TypeItem type) {
 }
 
 void MergeItemScrollView::SetListValidUI() {
-    for (ItemObject* cell : _links.grid.Cells()) {
+    for (const Ref<ItemObject>& cell : _links.grid.Cells()) {
         if (cell->Owner().IsActive() && !IsCopy(*cell->ItemInformation)) {
             cell->MergeLockState();
         }
@@ -156,7 +156,7 @@ void MergeItemScrollView::SetUpMergeAllButton(const ItemList& list) {
     _links.lockObject.SetActive(toUpgrade.empty());
     _links.mergeAllButton.onClick.Clear();
     if (!toUpgrade.empty()) {
-        _links.mergeAllButton.onClick.Add([this, toRemove, toUpgrade] { MergeAll(toRemove, toUpgrade); });
+        Listen(_links.mergeAllButton.onClick, [this, toRemove, toUpgrade] { MergeAll(toRemove, toUpgrade); });
     }
 }
 

@@ -31,7 +31,7 @@ MergeResourceItem& MergeProgress::SlotsFor(RankItem rank) const {
 
 void MergeProgress::AddListenerForMergeButton() {
     _links.mergeButton.Owner().SetActive(true);
-    _links.mergeButton.onClick.Set([this] { Merge(); });
+    ListenAlone(_links.mergeButton.onClick, [this] { Merge(); });
 }
 
 void MergeProgress::RemoveAllMergeListenerButton() {

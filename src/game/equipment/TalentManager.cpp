@@ -25,7 +25,7 @@ std::string AttackBonus(const TalentSystemProperty& tree) {
 } // namespace
 
 void TalentManager::OnCreate() {
-    _links.upgradeButton.onClick.Set([this] { OnSetupUpgradeButton(); });
+    ListenAlone(_links.upgradeButton.onClick, [this] { OnSetupUpgradeButton(); });
     _links.backButton.onClick.Set([] { HeroManager::Instance().OnOpenHeroPopup(); });
 }
 

@@ -16,7 +16,7 @@ constexpr Color kUnlockColor = Color::Hex(0xAB412C);
 
 // Judged at the press: by the release, a purchase that went through may have locked the card.
 void UpgradeAbilityElement::OnAttach() {
-    _links.button.onPress.Add([this] {
+    Listen(_links.button.onPress, [this] {
         if (_state == State::TooDear) {
             notEnouchMoneyButton();
         }

@@ -27,14 +27,14 @@ void UpgradeAbilityPopupManager::InitailizeOnStart(PlayerProfile& profile,
     for (UpgradeAbilityElement* element : _links.listElements) {
         _abilityElements[element->Type()] = element;
         element->SetTMP(Property(element->Type()));
-        element->notEnouchMoneyButton.Add([this] { PlayNotifyAnimation(); });
+        Listen(element->notEnouchMoneyButton, [this] { PlayNotifyAnimation(); });
     }
     PlayerStateMachine::Instance().InitializeOnStart(profile, skillVisualController);
 
-    _abilityElements.at(Ability::ATTACK)->BuyButton().onLongClick.Add([this] { AddDamage(); });
-    _abilityElements.at(Ability::HEALTH)->BuyButton().onLongClick.Add([this] { AddHealth(); });
-    _abilityElements.at(Ability::REGEN)->BuyButton().onLongClick.Add([this] { AddHealthRegen(); });
-    ResourceManager::Instance().onResourceAdded.Add([this] { CheckAllEnalbeButton(); });
+    Listen(_abilityElements.at(Ability::ATTACK)->BuyButton().onLongClick, [this] { AddDamage(); });
+    Listen(_abilityElements.at(Ability::HEALTH)->BuyButton().onLongClick, [this] { AddHealth(); });
+    Listen(_abilityElements.at(Ability::REGEN)->BuyButton().onLongClick, [this] { AddHealthRegen(); });
+    Listen(ResourceManager::Instance().onResourceAdded, [this] { CheckAllEnalbeButton(); });
     CheckAllEnalbeButton();
 }
 

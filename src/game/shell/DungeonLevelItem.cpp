@@ -7,7 +7,7 @@
 namespace game {
 
 DungeonLevelItem::DungeonLevelItem(Links links) : _links(links) {
-    _links.buttonClick.onClick.Set([this] { OnSetupChangeStateButton(); });
+    ListenAlone(_links.buttonClick.onClick, [this] { OnSetupChangeStateButton(); });
 }
 
 void DungeonLevelItem::SetupUI(const DungeonLevelItemProperty& property) {

@@ -6,7 +6,7 @@
 namespace game {
 
 DungeonMapItem::DungeonMapItem(Links links) {
-    links.buttonAttack.onClick.Set([this] { OnSetupPropertyClickButton(); });
+    ListenAlone(links.buttonAttack.onClick, [this] { OnSetupPropertyClickButton(); });
 }
 
 void DungeonMapItem::OnSetupPropertyClickButton() const {

@@ -19,8 +19,8 @@ constexpr double kRewardGrowth = 1.25;
 } // namespace
 
 DungeonPopupManager::DungeonPopupManager(Links links) : _links(std::move(links)) {
-    _links.buttonClose.onClick.Set([this] { OnSetupClickCloseButton(); });
-    _links.buttonStart.onClick.Set([this] { OnSetupClickStartButton(); });
+    ListenAlone(_links.buttonClose.onClick, [this] { OnSetupClickCloseButton(); });
+    ListenAlone(_links.buttonStart.onClick, [this] { OnSetupClickStartButton(); });
 }
 
 void DungeonPopupManager::OnInitLevelItem() {

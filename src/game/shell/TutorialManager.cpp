@@ -81,7 +81,7 @@ void TutorialManager::NextStepTutorial() {
     const TutorialStep::Links& next = At(_links.listTutorialStep, indexStep);
     Object& target = next.target();
     _step = target.Add<TutorialStep, const TutorialStep::Links&>(next);
-    _step->onTargetClicked.Add([this] {
+    Listen(_step->onTargetClicked, [this] {
         TriggerEventTutorial(*_step);
         Guide();
     });

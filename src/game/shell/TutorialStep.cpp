@@ -6,15 +6,11 @@ namespace game {
 
 void TutorialStep::OnAttach() {
     ShowMessage(true);
-    _button = Owner().Require<Button>();
-    _listener = _button->onClick.Add([this] { onTargetClicked(); });
+    Listen(Owner().Require<Button>().onClick, [this] { onTargetClicked(); });
 }
 
 void TutorialStep::OnDestroy() {
     ShowMessage(false);
-    if (_button) {
-        _button->onClick.Remove(_listener);
-    }
 }
 
 void TutorialStep::ShowMessage(bool isShown) const {

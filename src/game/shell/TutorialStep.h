@@ -42,9 +42,6 @@ private:
     void OnAttach() override;
     void OnDestroy() override;
     void ShowMessage(bool isShown) const;
-
-    Ref<Button> _button;
-    int _listener = 0;
 };
 
 } // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 void WorldMapManager::OnCreate() {
-    _links.buttonWorldMap.onClick.Set([this] { OnSetupClickButtonWorldMap(); });
-    _links.buttonDungeon.onClick.Set([this] { OnSetupClickButtonDungeon(); });
+    ListenAlone(_links.buttonWorldMap.onClick, [this] { OnSetupClickButtonWorldMap(); });
+    ListenAlone(_links.buttonDungeon.onClick, [this] { OnSetupClickButtonDungeon(); });
     ShowView(true);
     OnInitDungeonMapProperty();
 }

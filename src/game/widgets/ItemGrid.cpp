@@ -57,7 +57,7 @@ void ItemGrid::Show(const ItemList& items) {
     ChangeSizeContent(static_cast<int>(_used));
 }
 
-std::span<ItemObject* const> ItemGrid::Cells() {
+std::span<const Ref<ItemObject>> ItemGrid::Cells() {
     AddCellsUpTo(_used);
     return {_cells.data(), _used};
 }
@@ -85,7 +85,7 @@ void ItemGrid::ChangeSizeContent(int count) {
 
 void ItemGrid::Redraw(const ItemPtr& item) {
     // A cell still to be made will show the item as it is then.
-    for (ItemObject* cell : std::span(_cells).first(std::min(_used, _cells.size()))) {
+    for (const Ref<ItemObject>& cell : std::span(_cells).first(std::min(_used, _cells.size()))) {
         if (cell->ItemInformation == item) {
             cell->SetUpUIForItem();
         }
@@ -94,8 +94,8 @@ void ItemGrid::Redraw(const ItemPtr& item) {
 
 void ItemGrid::AddCell() {
     ItemObject& cell = Instantiate(_links.cell, Scroll().Content());
-    cell.ItemButton().onClick.Add([this, &cell] { onCellPressed(cell); });
-    _cells.push_back(&cell);
+    Listen(cell.ItemButton().onClick, [this, &cell] { onCellPressed(cell); });
+    _cells.emplace_back(cell);
 }
 
 } // namespace game

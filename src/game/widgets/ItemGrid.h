@@ -26,7 +26,8 @@ public:
     /// One shown cell in the default look for each item, in order, and a height to fit.
     void Show(const ItemList& items);
     /// The cells of the last `Show`, including any that the caller has hidden since. Any still to be made are made now.
-    std::span<ItemObject* const> Cells();
+    /// Hiding the grid destroys all but the first, so a cell kept beyond that reads as empty.
+    std::span<const Ref<ItemObject>> Cells();
     /// Sets the height for that many shown cells.
     void ChangeSizeContent(int count);
     /// Draws the item's cell again, if it has one.
@@ -49,7 +50,7 @@ private:
     void AddCellsUpTo(std::size_t count);
 
     Links _links;
-    std::vector<ItemObject*> _cells;
+    std::vector<Ref<ItemObject>> _cells;
     std::size_t _used = 0;
     /// The items of the last `Show`, while some of them wait for a cell.
     ItemList _waiting;

@@ -52,6 +52,7 @@ ResourceElementMyBag& BuildTile(Object& grid, NoteLine& noteLine) {
     mark.name = "Mark";
     mark.SetActive(false);
     tile.Add<ButtonScaler>();
+    // Tiles come and go with the bag's contents, each with its button; the note line stays as long as the scene.
     tile.Add<Button>().onClick.Add([&noteLine, &tile] {
         PlayClick();
         noteLine.Choose(tile);

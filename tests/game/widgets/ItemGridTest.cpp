@@ -91,9 +91,14 @@ TEST_F(ItemGridTest, AHiddenGridKeepsItsFirstCellAndMakesTheOthersAgainWhenShown
     Step();
     ASSERT_EQ(Shown().size(), items.size());
 
+    const Ref<ItemObject> first = grid->Cells().front();
+    const Ref<ItemObject> last = grid->Cells().back();
     Object& screen = Find("Test");
     screen.SetActive(false);
     EXPECT_EQ(grid->Scroll().Content().ChildCount(), 1);
+    // Whoever kept a cell that has gone finds it empty.
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(last);
     // Filled while hidden, it waits to be shown.
     items.back()->LevelItem = 98;
     grid->Show(items);
@@ -106,10 +111,10 @@ TEST_F(ItemGridTest, AHiddenGridKeepsItsFirstCellAndMakesTheOthersAgainWhenShown
     ASSERT_EQ(Shown().size(), items.size());
     EXPECT_EQ(Shown().front(), 1);
     EXPECT_EQ(Shown().back(), 98);
-    const std::string last = "Test/Item" + std::to_string(items.size() - 1);
-    grid->Scroll().Reveal(Find(last));
+    const std::string lastAddress = "Test/Item" + std::to_string(items.size() - 1);
+    grid->Scroll().Reveal(Find(lastAddress));
     Step();
-    Tap(last);
+    Tap(lastAddress);
     EXPECT_EQ(pressed, items.back());
 }
 

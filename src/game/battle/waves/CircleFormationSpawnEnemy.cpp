@@ -1,7 +1,6 @@
 #include "game/battle/waves/CircleFormationSpawnEnemy.h"
 
 #include "game/battle/ScreenProperty.h"
-#include "game/battle/waves/SpawnEnemyManager.h"
 #include "game/data/tables/BattleTables.h"
 
 #include <cmath>
@@ -42,7 +41,7 @@ bool WaveTypeSpawner::CheckNumberOfEnemyAlive() const {
 }
 
 void CircleFormationSpawnEnemy::StartSpawnEnemy(const WaveSpawnEnemyModelData& waveSpawnEnemyModelData) const {
-    SpawnEnemyManager::Instance().Start(SpawnDiscontinuityWithModel(waveSpawnEnemyModelData));
+    _owner.Start(SpawnDiscontinuityWithModel(waveSpawnEnemyModelData));
 }
 
 Routine CircleFormationSpawnEnemy::SpawnDiscontinuityWithModel(WaveSpawnEnemyModelData wave) const {

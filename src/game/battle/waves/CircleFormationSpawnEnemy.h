@@ -28,7 +28,9 @@ private:
 /// Places a wave on a circle around the hero, one enemy after the other.
 class CircleFormationSpawnEnemy : public WaveTypeSpawner {
 public:
-    using WaveTypeSpawner::WaveTypeSpawner;
+    /// A wave runs on `owner`, the component that holds this, and stops with it.
+    CircleFormationSpawnEnemy(Component& owner, const Object& target, EnemySpawners spawners)
+        : WaveTypeSpawner(target, spawners), _owner(owner) {}
 
     void StartSpawnEnemy(const WaveSpawnEnemyModelData& waveSpawnEnemyModelData) const;
     /// Only points on the battlefield, so there may be fewer than asked for.
@@ -38,6 +40,8 @@ public:
 
 private:
     Routine SpawnDiscontinuityWithModel(WaveSpawnEnemyModelData wave) const;
+
+    Component& _owner;
 };
 
 } // namespace game

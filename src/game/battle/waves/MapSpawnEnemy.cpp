@@ -35,7 +35,8 @@ LevelEnemySpawn::Waves WavesOfLevel(int levelNumber) {
 
 } // namespace
 
-MapSpawnEnemy::MapSpawnEnemy(Links links) : _links(links), _circleFormationSpawnEnemy(links.target, links.spawners) {}
+MapSpawnEnemy::MapSpawnEnemy(Links links)
+    : _links(links), _circleFormationSpawnEnemy(*this, links.target, links.spawners) {}
 
 void MapSpawnEnemy::InitOnStart(int indexMap) {
     _listLevelInMap = At(DataMapSpawnEnemyInitializer::Instance().MapSpawnEnemyData.ListMapData, indexMap, "the maps");

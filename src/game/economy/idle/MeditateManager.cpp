@@ -81,7 +81,7 @@ Routine ShowCards(ItemList items) {
 // ---- The timer
 
 void MeditateManager::OnFirstFrame() {
-    _links.buttonPatrol.onClick.Set([this] {
+    ListenAlone(_links.buttonPatrol.onClick, [this] {
         // Before the load, a claim would save an empty timer over the real one.
         if (_timerIsRunning) {
             SlideIn(_links.meditatePopup);

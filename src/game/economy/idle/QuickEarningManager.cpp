@@ -6,7 +6,7 @@ namespace game {
 
 void QuickEarningManager::OnButtonClose() {
     for (Button* button : {&_links.buttonClose, &_links.buttonCancle, &_links.buttonBackground}) {
-        button->onClick.Set([this] { OnSetupClose(); });
+        ListenAlone(button->onClick, [this] { OnSetupClose(); });
     }
 }
 

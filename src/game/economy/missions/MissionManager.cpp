@@ -15,17 +15,17 @@ void MissionManager::OnCreate() {
             SlideIn(page.popup);
         };
     };
-    _links.buttonMission.onClick.Set(open(_links.daily));
+    ListenAlone(_links.buttonMission.onClick, open(_links.daily));
     for (const Page& page : {_links.daily, _links.weekly}) {
-        page.buttonDailyMission.onClick.Set(open(_links.daily));
-        page.buttonWeeklyMission.onClick.Set(open(_links.weekly));
-        page.buttonClose.onClick.Set([this] {
+        ListenAlone(page.buttonDailyMission.onClick, open(_links.daily));
+        ListenAlone(page.buttonWeeklyMission.onClick, open(_links.weekly));
+        ListenAlone(page.buttonClose.onClick, [this] {
             SlideBothOut();
             _links.daily.system.OnButtonClose();
             _links.weekly.system.OnButtonClose();
         });
-        page.system.onClaimed.Set([this] { OnUpdateDailyMission(); });
-        page.system.onGo.Set([this](MissionType type) { OnSetupDirectIntoScreen(type); });
+        ListenAlone(page.system.onClaimed, [this] { OnUpdateDailyMission(); });
+        ListenAlone(page.system.onGo, [this](MissionType type) { OnSetupDirectIntoScreen(type); });
     }
 }
 

@@ -77,14 +77,14 @@ void MissionSystem::OnCreate() {
 
 void MissionSystem::OnDirectIntoScreen() {
     for (MissionItem* row : _links.listDailyItems) {
-        row->GoButton().onClick.Set([this, row] { onGo(row->Mission().MissionType); });
-        row->ClaimButton().onClick.Set([this, row] { OnSetupClaimReward(row->Mission().Id); });
+        ListenAlone(row->GoButton().onClick, [this, row] { onGo(row->Mission().MissionType); });
+        ListenAlone(row->ClaimButton().onClick, [this, row] { OnSetupClaimReward(row->Mission().Id); });
     }
 }
 
 void MissionSystem::OnOpenChest() {
     for (MissionChest* chest : _links.listChests) {
-        chest->onClaim.Set([this, chest] { OnSetupClaimRewardChest(*chest); });
+        ListenAlone(chest->onClaim, [this, chest] { OnSetupClaimRewardChest(*chest); });
     }
 }
 

@@ -192,8 +192,8 @@ void DailyRewardManager::OnInitNewDiscountSale() {
 void DailyRewardManager::InitListDailyRewardItem() {
     for (int index = 0; index < kOfferCount; ++index) {
         DailyRewardItem& slot = *At(_links.listDailyRewardItem, index);
-        slot.SlotButton().onClick.Set([this, index] { OpenOffer(index, "outside"); });
-        slot.CellButton().onClick.Set([this, index] { OpenOffer(index, "inside"); });
+        ListenAlone(slot.SlotButton().onClick, [this, index] { OpenOffer(index, "outside"); });
+        ListenAlone(slot.CellButton().onClick, [this, index] { OpenOffer(index, "inside"); });
         slot.SetUp(At(_listItemInformationShop, index), At(_listDiscount, index), At(_listState, index),
                    At(_listDiscountPercent, index));
     }

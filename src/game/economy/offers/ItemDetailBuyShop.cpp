@@ -21,7 +21,7 @@ void ItemDetailBuyShop::SetUpOnOpenPopup(const ItemPtr& item, int price) {
     _links.costBuyText.SetText(text::Thousands(price));
     _links.stateUpgradeImage.SetActive(!canPay);
     if (canPay) {
-        _links.buyButton.onClick.Set([this, item, price] { Buy(item, price); });
+        ListenAlone(_links.buyButton.onClick, [this, item, price] { Buy(item, price); });
     } else {
         _links.buyButton.onClick.Set(PlayNotifyAnimation);
     }

@@ -13,8 +13,8 @@ ContentManager::ContentManager(Links links)
     : _links(std::move(links)), _withdrawn(_links.contentPanels.size(), false) {}
 
 void ContentManager::OnFirstFrame() {
-    _links.nextButton.onClick.Add([this] { NextContent(); });
-    _links.prevButton.onClick.Add([this] { PreviousContent(); });
+    Listen(_links.nextButton.onClick, [this] { NextContent(); });
+    Listen(_links.prevButton.onClick, [this] { PreviousContent(); });
     ShowContent();
     Repeat(1, 1, [this] { AutoMoveContent(); });
 }

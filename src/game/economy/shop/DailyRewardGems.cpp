@@ -18,7 +18,7 @@ constexpr float kPrice = 0;
 } // namespace
 
 void DailyRewardGems::OnCreate() {
-    _links.rewardGemButton.onClick.Add([this] { onSetupDaily(); });
+    Listen(_links.rewardGemButton.onClick, [this] { onSetupDaily(); });
 }
 
 void DailyRewardGems::InitDailyRewardGems() {

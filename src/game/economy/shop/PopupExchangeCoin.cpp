@@ -19,7 +19,7 @@ std::string CoinBundle::CoinText() const {
 }
 
 void PopupExchangeCoin::OnCreate() {
-    _links.buttonExchange.onClick.Add([this] { SetupExchangeCoin(); });
+    Listen(_links.buttonExchange.onClick, [this] { SetupExchangeCoin(); });
 }
 
 void PopupExchangeCoin::OnOpenPopup(TypeCoinExchange type) {
