@@ -63,7 +63,8 @@ std::span<ItemObject* const> ItemGrid::Cells() {
 }
 
 void ItemGrid::OnFrame() {
-    AddCellsUpTo(_cells.size() + kCellsAtOnce);
+    // Every frame walks all the cells, so a long list is filled in a few frames rather than a batch at a time.
+    AddCellsUpTo(_cells.size() + std::max(kCellsAtOnce, _used / kFramesToFill));
 }
 
 void ItemGrid::AddCellsUpTo(std::size_t count) {

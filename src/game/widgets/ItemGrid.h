@@ -12,7 +12,8 @@ class ItemObject;
 
 /// A scrolling grid of item cells. Cells are reused from one filling to the next, so whoever must remember a choice
 /// keeps the item, never its cell. A grid that needs more cells than it has makes those that fill a view at once and
-/// the rest over the next frames, a batch to the frame: a veteran's thousand items would otherwise hold up a frame.
+/// the rest over the next frames, a batch to the frame: a veteran's thousand items would otherwise hold up a frame. The
+/// batches of a longer list are larger, so that it is full within `kFramesToFill` frames.
 /// Hidden, it keeps only its first cell, since a thousand cells hold megabytes; shown again, it makes the others anew,
 /// in their default look, for the items of the last `Show`.
 class ItemGrid : public Component {
@@ -38,6 +39,7 @@ public:
 
     /// The most cells made in one go: enough to fill the view, scrolled a little.
     static constexpr std::size_t kCellsAtOnce = 60;
+    static constexpr std::size_t kFramesToFill = 30;
 
 private:
     void OnAttach() override;
