@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/profile/ItemInformation.h"
 
+#include <functional>
 #include <span>
 
 namespace game {
@@ -23,9 +24,11 @@ public:
         Template<ItemObject> cell;
     };
     explicit ItemGrid(Links links) : _links(std::move(links)) {}
+    /// What a cell shows beyond its item, given to each cell of a `Show` as it is filled.
+    using Look = std::function<void(ItemObject&)>;
 
     /// One shown cell in the default look for each item, in order, and a height to fit.
-    void Show(const ItemList& items);
+    void Show(const ItemList& items, Look look = {});
     /// The cells of the last `Show`, including any that the caller has hidden since. Any still to be made are made now.
     std::span<ItemObject* const> Cells();
     /// Sets the height for that many shown cells.
@@ -39,7 +42,7 @@ public:
 
     /// The most cells made in one go: enough to fill the view, scrolled a little.
     static constexpr std::size_t kCellsAtOnce = 60;
-    static constexpr std::size_t kFramesToFill = 30;
+    static constexpr std::size_t kFramesToFill = 10;
 
 private:
     void OnAttach() override;
@@ -53,6 +56,7 @@ private:
     Links _links;
     std::vector<ItemObject*> _cells;
     std::size_t _used = 0;
+    Look _look;
     /// The items of the last `Show`, while some of them wait for a cell.
     ItemList _waiting;
 };
