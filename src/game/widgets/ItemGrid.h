@@ -42,7 +42,7 @@ public:
 
     /// The most cells made in one go: enough to fill the view, scrolled a little.
     static constexpr std::size_t kCellsAtOnce = 60;
-    static constexpr std::size_t kFramesToFill = 10;
+    static constexpr std::size_t kFramesToFill = 20;
 
 private:
     void OnAttach() override;
