@@ -16,7 +16,7 @@ class ItemObject;
 /// the rest over the next frames, a batch to the frame: a veteran's thousand items would otherwise hold up a frame. The
 /// batches of a longer list are larger, so that it is full within `kFramesToFill` frames.
 /// Hidden, it keeps only its first cell, since a thousand cells hold megabytes; shown again, it makes the others anew,
-/// in their default look, for the items of the last `Show`.
+/// in the look of the last `Show`, for its items.
 class ItemGrid : public Component {
 public:
     struct Links {
