@@ -5,11 +5,17 @@
 
 namespace bench {
 
-/// Opens the character screen on as many items as the state's argument, taps the controls `before`, then times one
-/// more tap with its saves and its frames, the last of them drawn. The items are spread over every row and the three
-/// ranks that Merge All takes, and the first three are copies of each other.
-void TapInCrowdedGame(benchmark::State& state, const std::vector<const char*>& before, const char* timed);
+/// Opens the character screen on as many items as the state's argument, unless `opensCharacter` is false, taps the
+/// controls `before`, then times one more tap with its saves and its frames, the last of them drawn, and, given the
+/// address of a cell, the frames after it until that cell's grid has made all its cells. The items are spread over
+/// every row and the three ranks that Merge All takes, and the first three are copies of each other.
+void TapInCrowdedGame(benchmark::State& state, const std::vector<const char*>& before, const char* timed,
+                      bool opensCharacter = true, const char* filled = nullptr);
+/// Times a launch on the saves of such a game, to its first frame drawn.
+void LaunchCrowdedGame(benchmark::State& state);
 
 void InventorySizes(benchmark::internal::Benchmark* bench);
+/// 5,000 and 50,000 items.
+void GrowthSizes(benchmark::internal::Benchmark* bench);
 
 } // namespace bench

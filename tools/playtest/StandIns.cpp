@@ -25,6 +25,10 @@ private:
     std::unique_ptr<engine::WebRequest> _request;
 };
 
+std::string NameOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 } // namespace
 
 class RecordingAudio::Source : public engine::AudioSource {
@@ -87,7 +91,17 @@ bool FallibleFiles::Fails(const std::string& path) const {
     return failsWrites && (failingName.empty() || path.ends_with("/" + failingName));
 }
 
+void FallibleFiles::Note(const std::string& path) {
+    ++writes[NameOf(path)];
+}
+
+std::string FallibleFiles::Read(const std::string& path) const {
+    ++reads[NameOf(path)];
+    return DiskFiles::Read(path);
+}
+
 void FallibleFiles::Write(const std::string& path, std::string_view bytes) {
+    Note(path);
     if (Fails(path)) {
         throw engine::Error("cannot write " + path + ": No space left on device");
     }
@@ -95,6 +109,9 @@ void FallibleFiles::Write(const std::string& path, std::string_view bytes) {
 }
 
 void FallibleFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& file : files) {
+        Note(file.first);
+    }
     for (const auto& file : files) {
         if (Fails(file.first)) {
             throw engine::Error("cannot write " + file.first + ": No space left on device");

@@ -93,6 +93,7 @@ struct RecordingKeyboard : engine::Keyboard {
 class FallibleFiles : public platform::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
+    std::string Read(const std::string& path) const override;
     void Write(const std::string& path, std::string_view bytes) override;
     void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) override;
 
@@ -100,8 +101,12 @@ public:
     /// While writes fail, only those of a file with this name do, unless it is empty.
     std::string failingName;
     std::function<void()> onWritten;
+    /// How often the game has asked to read and to write each file, by name, failed writes included.
+    mutable std::map<std::string, int> reads;
+    std::map<std::string, int> writes;
 
 private:
+    void Note(const std::string& path);
     bool Fails(const std::string& path) const;
     void OnReplaced() override;
 };

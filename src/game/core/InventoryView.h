@@ -4,12 +4,12 @@
 
 namespace game {
 
-/// The door through which a change of the inventory reaches the panel that shows it.
+/// The door through which a change of the inventory reaches the grid that shows it.
 class InventoryView : public SingleInstance<InventoryView> {
 public:
-    /// Puts the inventory in the order of the chosen sort mode.
-    virtual void SortInventory() = 0;
-    virtual void RebuildGrid() = 0;
+    /// The items, their order or what is worn have changed. However often that is said in a frame, the grid is
+    /// rebuilt once, late in it.
+    virtual void MarkChanged() = 0;
 
 protected:
     ~InventoryView() = default;

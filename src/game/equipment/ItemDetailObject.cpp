@@ -113,9 +113,8 @@ void ItemDetailObject::Upgrade() {
     const Price cost = UpgradeCost();
     const int level = _item->LevelItem + 1;
     const float bonus = GetAbilityByLevel(level);
-    ResourceManager& resources = ResourceManager::Instance();
-    resources.MinusResourceByType(TypeResource::Gold, cost.gold);
-    resources.MinusResourceByType(GetTypeResourceByTypeItem(_item->TypeItem), cost.recipes);
+    ResourceManager::Instance().ChangeResources(
+        {{TypeResource::Gold, cost.gold}, {GetTypeResourceByTypeItem(_item->TypeItem), cost.recipes}}, {});
     _item->UpgradeAbility(static_cast<float>(level), bonus);
     RedrawItem();
     UpgradeAbilityPopupManager::Instance().CheckAllEnalbeButton();
@@ -144,9 +143,8 @@ void ItemDetailObject::OnDowngradeItem() {
     _item->DownGradeAbility(GetAbilityByLevel(0));
     // Ahead of the refund, so that a kill between the saves cannot pay it twice.
     PlayerProfile::Instance().SaveItemJsonFile();
-    ResourceManager& resources = ResourceManager::Instance();
-    resources.AddResourceByType(TypeResource::Gold, refund.gold);
-    resources.AddResourceByType(GetTypeResourceByTypeItem(_item->TypeItem), refund.recipes);
+    ResourceManager::Instance().ChangeResources(
+        {}, {{TypeResource::Gold, refund.gold}, {GetTypeResourceByTypeItem(_item->TypeItem), refund.recipes}});
     RedrawItem();
     ShowRefund(refund);
     _links.downGradePopupPanel.Owner().SetActive(false);

@@ -4,6 +4,7 @@
 #include "game/core/TutorialGates.h"
 #include "game/equipment/ItemDetailObject.h"
 #include "game/equipment/MergeRules.h"
+#include "game/profile/PlayerProfile.h"
 #include "game/widgets/AudioManager.h"
 #include "game/widgets/ItemGrid.h"
 #include "game/widgets/ItemObject.h"
@@ -23,6 +24,12 @@ ItemInitializer::ItemInitializer(Links links)
         PlayClick();
         popup.SetUpOnOpenPopup(cell);
     });
+}
+
+void ItemInitializer::OnLateFrame() {
+    if (std::exchange(_isChanged, false)) {
+        InitializeItem(PlayerProfile::Instance().ListItemInformation());
+    }
 }
 
 void ItemInitializer::InitializeItem(const ItemList& listItemInformation) {

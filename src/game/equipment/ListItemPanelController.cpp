@@ -3,7 +3,6 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "game/equipment/HeroManager.h"
-#include "game/equipment/ItemInitializer.h"
 #include "game/equipment/MergeItemPopupManager.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/widgets/AudioManager.h"
@@ -67,16 +66,7 @@ void ListItemPanelController::OnOpenMergePopup() {
 }
 
 void ListItemPanelController::InvokeCurrentSortEvent() {
-    SortInventory();
-    RebuildGrid();
-}
-
-void ListItemPanelController::SortInventory() {
-    (PlayerProfile::Instance().*At(kListSortEvent, _indexNameSortButton).sort)();
-}
-
-void ListItemPanelController::RebuildGrid() {
-    ItemInitializer::Instance().InitializeItem(PlayerProfile::Instance().ListItemInformation());
+    PlayerProfile::Instance().SortBy(At(kListSortEvent, _indexNameSortButton).sort);
 }
 
 } // namespace game

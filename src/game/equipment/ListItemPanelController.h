@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/drawing/Sprite.h"
-#include "game/core/InventoryView.h"
+#include "game/core/Core.h"
 
 #include <array>
 
@@ -16,7 +16,7 @@ struct VisualIemPopupButton {
 };
 
 /// The buttons of the inventory panel: its two tabs, the sort order and the way to the merge screen.
-class ListItemPanelController : public Component, public InventoryView {
+class ListItemPanelController : public Component {
 public:
     struct Links {
         VisualIemPopupButton listItemButton;
@@ -33,9 +33,6 @@ public:
     static void OnClickPowerPopupButton();
     void OnClickSortButton();
     static void OnOpenMergePopup();
-
-    void SortInventory() override;
-    void RebuildGrid() override;
 
 private:
     void OnCreate() override { ShowListItemPage(); }

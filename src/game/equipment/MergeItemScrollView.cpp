@@ -107,14 +107,14 @@ void MergeItemScrollView::UnChooseItemMerge() {
     _mainItem.reset();
     _mergeResourceItem = nullptr;
     _links.mergeProgress.ResetAllIemMergeProgress();
-    _links.grid.Show(_listItemInformation);
-    for (const Ref<ItemObject>& cell : _links.grid.Cells()) {
-        const bool canBeMerged = CanBeMerged(*cell->ItemInformation);
-        cell->ItemButton().SetInteractable(canBeMerged);
+    // The cells still to be made take the same look when they are.
+    _links.grid.Show(_listItemInformation, [](ItemObject& cell) {
+        const bool canBeMerged = CanBeMerged(*cell.ItemInformation);
+        cell.ItemButton().SetInteractable(canBeMerged);
         if (!canBeMerged) {
-            cell->MergeLockState();
+            cell.MergeLockState();
         }
-    }
+    });
 }
 
 void MergeItemScrollView::FilterByType(TypeItem type) {

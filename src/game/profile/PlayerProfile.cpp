@@ -177,18 +177,20 @@ bool PlayerProfile::ExchangeItems(const ItemList& removed, const ItemList& added
 }
 
 void PlayerProfile::Refresh() {
-    if (InventoryView::HasInstance()) {
-        InventoryView::Instance().SortInventory();
-    } else {
-        SortListItemInformationByRank();
-    }
+    (this->*_sort)();
     InitializeAllItemObject();
     SaveItemJsonFile();
 }
 
+void PlayerProfile::SortBy(Sort sort) {
+    _sort = sort;
+    (this->*_sort)();
+    InitializeAllItemObject();
+}
+
 void PlayerProfile::InitializeAllItemObject() {
     if (InventoryView::HasInstance()) {
-        InventoryView::Instance().RebuildGrid();
+        InventoryView::Instance().MarkChanged();
     }
 }
 

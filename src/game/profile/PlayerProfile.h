@@ -15,7 +15,7 @@ class ItemObject;
 using SlotMap = std::map<TypeItem, ItemObject*>;
 
 /// What the player owns and has bought: abilities, stats and the inventory, with their two files. Every change of the
-/// inventory sorts it, rebuilds its grid and saves it, once.
+/// inventory sorts it, saves it once and marks its grid to be rebuilt.
 class PlayerProfile : public Component, public SingleInstance<PlayerProfile> {
 public:
     /// Every item, worn or not, in display order.
@@ -35,7 +35,10 @@ public:
     void SortListItemInformationByRank();
     void SortListItemInformationByLevel();
     void SortListItemInformationByType();
-    /// Rebuilds the inventory grid.
+    using Sort = void (PlayerProfile::*)();
+    /// Sorts the inventory so now, and after every change from now on, and has the grid rebuilt.
+    void SortBy(Sort sort);
+    /// Has the inventory grid rebuilt, once, late in this frame.
     static void InitializeAllItemObject();
 
     void SaveItemJsonFile() const;
@@ -60,6 +63,7 @@ private:
     void Refresh();
 
     ItemList _listItemInformation;
+    Sort _sort = &PlayerProfile::SortListItemInformationByRank;
 };
 
 } // namespace game

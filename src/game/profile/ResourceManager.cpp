@@ -33,14 +33,24 @@ void ResourceManager::InitResource(const PlayerResource& playerResource) {
 }
 
 void ResourceManager::AddResourceByType(TypeResource type, float quantity) {
-    log::Info("Add gem: {}", text::General(quantity));
-    At(_elements, type).SetTMP(quantity);
-    onResourceAdded();
-    PlayerProfile::Instance().SavePlayerInformation();
+    ChangeResources({}, {{type, quantity}});
 }
 
 void ResourceManager::MinusResourceByType(TypeResource type, float quantity) {
-    At(_elements, type).SetTMP(-quantity);
+    ChangeResources({{type, quantity}}, {});
+}
+
+void ResourceManager::ChangeResources(std::initializer_list<Amount> spent, std::initializer_list<Amount> gained) {
+    for (const auto& [type, quantity] : spent) {
+        At(_elements, type).SetTMP(-quantity);
+    }
+    for (const auto& [type, quantity] : gained) {
+        log::Info("Add gem: {}", text::General(quantity));
+        At(_elements, type).SetTMP(quantity);
+    }
+    if (gained.size() > 0) {
+        onResourceAdded();
+    }
     PlayerProfile::Instance().SavePlayerInformation();
 }
 

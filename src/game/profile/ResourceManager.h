@@ -7,12 +7,18 @@
 #include "game/profile/ResourceElement.h"
 
 #include <array>
+#include <initializer_list>
 
 namespace game {
 
 /// The player's gold, gems and recipes. Every change is saved at once.
 class ResourceManager : public Component, public SingleInstance<ResourceManager> {
 public:
+    struct Amount {
+        TypeResource type;
+        float quantity;
+    };
+
     struct Links {
         Label& goldText;
         Label& rubyText;
@@ -23,6 +29,8 @@ public:
     void AddResourceByType(TypeResource type, float quantity);
     /// Does not test the balance: the caller must.
     void MinusResourceByType(TypeResource type, float quantity);
+    /// Spends and gains several amounts as one change, saved once, so that no kill can split it.
+    void ChangeResources(std::initializer_list<Amount> spent, std::initializer_list<Amount> gained);
     float GetQuantityResourceByType(TypeResource type) const;
     PlayerResource Amounts() const;
 

@@ -10,6 +10,7 @@
 #include "game/data/tables/CheckTables.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/data/tables/TableReader.h"
+#include "game/economy/idle/MeditateManager.h"
 #include "game/shell/TutorialManager.h"
 #include "game/startup/GameInitializerData.h"
 
@@ -128,6 +129,7 @@ void SQLiteDataBase::Initialize() {
     TutorialManager::Instance().InitOnStart();
     GameInitializerData::Instance().InitDataOnAwake(_connectionString);
     SpawnEnemyManager::Instance().InitByData();
+    MeditateManager::Instance().OnHeroLoaded();
 }
 
 void SQLiteDataBase::Commit() {

@@ -35,7 +35,8 @@ void ItemGrid::OnHide() {
     }
 }
 
-void ItemGrid::Show(const ItemList& items) {
+void ItemGrid::Show(const ItemList& items, Look look) {
+    _look = std::move(look);
     // Cells already made are filled at once, since any of them may be in view. A hidden grid makes none.
     while (Owner().IsShown() && _cells.size() < std::min(items.size(), kCellsAtOnce)) {
         AddCell();
@@ -48,6 +49,9 @@ void ItemGrid::Show(const ItemList& items) {
         if (isUsed) {
             cell.Show(At(items, position));
             cell.SetDefaultUIState();
+            if (_look) {
+                _look(cell);
+            }
         } else {
             cell.ItemInformation.reset();
         }
@@ -63,7 +67,8 @@ std::span<const Ref<ItemObject>> ItemGrid::Cells() {
 }
 
 void ItemGrid::OnFrame() {
-    AddCellsUpTo(_cells.size() + kCellsAtOnce);
+    // Every frame walks all the cells, so a long list is filled in a few frames rather than a batch at a time.
+    AddCellsUpTo(_cells.size() + std::max(kCellsAtOnce, _used / kFramesToFill));
 }
 
 void ItemGrid::AddCellsUpTo(std::size_t count) {
@@ -73,6 +78,9 @@ void ItemGrid::AddCellsUpTo(std::size_t count) {
         cell.Owner().SetActive(true);
         cell.Show(At(_waiting, _cells.size() - 1));
         cell.SetDefaultUIState();
+        if (_look) {
+            _look(cell);
+        }
     }
     if (_cells.size() >= _used) {
         _waiting.clear();

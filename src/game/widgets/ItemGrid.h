@@ -4,6 +4,7 @@
 #include "game/core/Core.h"
 #include "game/profile/ItemInformation.h"
 
+#include <functional>
 #include <span>
 
 namespace game {
@@ -12,9 +13,10 @@ class ItemObject;
 
 /// A scrolling grid of item cells. Cells are reused from one filling to the next, so whoever must remember a choice
 /// keeps the item, never its cell. A grid that needs more cells than it has makes those that fill a view at once and
-/// the rest over the next frames, a batch to the frame: a veteran's thousand items would otherwise hold up a frame.
+/// the rest over the next frames, a batch to the frame: a veteran's thousand items would otherwise hold up a frame. The
+/// batches of a longer list are larger, so that it is full within `kFramesToFill` frames.
 /// Hidden, it keeps only its first cell, since a thousand cells hold megabytes; shown again, it makes the others anew,
-/// in their default look, for the items of the last `Show`.
+/// in the look of the last `Show`, for its items.
 class ItemGrid : public Component {
 public:
     struct Links {
@@ -22,9 +24,11 @@ public:
         Template<ItemObject> cell;
     };
     explicit ItemGrid(Links links) : _links(std::move(links)) {}
+    /// What a cell shows beyond its item, given to each cell of a `Show` as it is filled.
+    using Look = std::function<void(ItemObject&)>;
 
     /// One shown cell in the default look for each item, in order, and a height to fit.
-    void Show(const ItemList& items);
+    void Show(const ItemList& items, Look look = {});
     /// The cells of the last `Show`, including any that the caller has hidden since. Any still to be made are made now.
     /// Hiding the grid destroys all but the first, so a cell kept beyond that reads as empty.
     std::span<const Ref<ItemObject>> Cells();
@@ -39,6 +43,7 @@ public:
 
     /// The most cells made in one go: enough to fill the view, scrolled a little.
     static constexpr std::size_t kCellsAtOnce = 60;
+    static constexpr std::size_t kFramesToFill = 20;
 
 private:
     void OnAttach() override;
@@ -52,6 +57,7 @@ private:
     Links _links;
     std::vector<Ref<ItemObject>> _cells;
     std::size_t _used = 0;
+    Look _look;
     /// The items of the last `Show`, while some of them wait for a cell.
     ItemList _waiting;
 };

@@ -49,9 +49,11 @@ protected:
         }
         return rows;
     }
-    static void Drop(int row, RankItem rank = RankItem::Normal) {
+    /// An item that the battle drops, with the rest of its frame.
+    void Drop(int row, RankItem rank = RankItem::Normal) {
         PlayerProfile::Instance().AddItemInformationToList(
             PlayerProfile::SpawnItemInformation(rank, row, 0, ItemState::Equip));
+        Step();
     }
     static float Owned(TypeResource type) { return ResourceManager::Instance().GetQuantityResourceByType(type); }
     void Upgrade(int times = 1) {
@@ -93,6 +95,47 @@ TEST_F(InventoryPanelTest, TheGridGrowsByRowsAndScrollsToItsLastItem) {
     EXPECT_EQ(Text("Item/Kind"), "Equipment: Boots");
 }
 
+TEST_F(InventoryPanelTest, TheChangesOfAFrameRebuildTheGridOnceBeforeItIsDrawn) {
+    Open({kStick, {.row = kArmor}});
+    const auto rebuilds = [this] { return TimesLogged("Has Merge condition"); };
+    ClearLog();
+    PlayerProfile& profile = PlayerProfile::Instance();
+    for (const int row : {kBoots, kBoots, kBoots}) {
+        profile.AddItemInformationToList(
+            PlayerProfile::SpawnItemInformation(RankItem::Normal, row, 0, ItemState::Equip));
+    }
+    profile.RemoveInformationFromList(profile.ListItemInformation().back());
+    Step();
+    EXPECT_EQ(rebuilds(), 1);
+    EXPECT_THAT(Rows(), ElementsAre(kArmor, kBoots, kBoots));
+    EXPECT_FALSE(Find("Character/Merge").Children().back()->IsActive());
+
+    ClearLog();
+    Tap("Character/Sort");
+    Drop(kBoots);
+    EXPECT_EQ(rebuilds(), 2);
+    EXPECT_TRUE(Find("Character/Merge").Children().back()->IsActive());
+    Tap("Character/Item0");
+    Tap("Item/Equip");
+    EXPECT_EQ(rebuilds(), 3);
+    EXPECT_THAT(Rows(), ElementsAre(kBoots, kBoots, kBoots));
+
+    // The merge screen has a grid of its own, filled once for each merge.
+    Tap("Character/Merge");
+    const std::vector<Object*> cells = Find("Merge/Item0").Parent()->Children();
+    const auto boots = std::ranges::find_if(
+        cells, [](const Object* cell) { return cell->Require<ItemObject>().ItemInformation->IDInformation == kBoots; });
+    // Choosing it leaves only the boots in sight.
+    Tap("Merge/Item" + std::to_string(boots - cells.begin()));
+    Tap("Merge/Item1");
+    Tap("Merge/Item2");
+    ClearLog();
+    Tap("Merge/Merge");
+    EXPECT_EQ(rebuilds(), 1);
+    EXPECT_EQ(TimesLogged("List merge all count upgrade"), 1);
+    EXPECT_THAT(Rows(), ElementsAre(kBoots));
+}
+
 TEST_F(InventoryPanelTest, TheBadgeNeedsThreeAlikeOfALowRank) {
     const auto alike = [](int count, RankItem rank) { return std::vector<Item>(count, {.row = kArmor, .rank = rank}); };
     const std::vector<std::pair<std::vector<Item>, bool>> cases{
@@ -115,6 +158,7 @@ TEST_F(InventoryPanelTest, TheTutorialSeesOneCellUntilItsLessonIsOver) {
     _gates->isInTutorial = true;
     _gates->indexStep = 10;
     PlayerProfile::InitializeAllItemObject();
+    Step();
     EXPECT_THAT(Rows(), ElementsAre(kStickRow));
     Drop(kArmor);
     Drop(kBoots);

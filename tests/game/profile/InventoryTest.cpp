@@ -36,11 +36,10 @@ protected:
     }
 };
 
-/// Stands where the inventory panel does, with the sort by type chosen.
-struct ViewByType final : InventoryView {
-    void SortInventory() override { PlayerProfile::Instance().SortListItemInformationByType(); }
-    void RebuildGrid() override { ++rebuilds; }
-    int rebuilds = 0;
+/// Stands where the inventory grid does.
+struct CountingView final : InventoryView {
+    void MarkChanged() override { ++changes; }
+    int changes = 0;
 };
 
 TEST(RanksTest, GroupsGradesAndMergeCountsFollowTheNames) {
@@ -107,13 +106,15 @@ TEST_F(InventoryTest, AChangeIsSortedShownOnceAndSaved) {
     Launch();
     EXPECT_EQ(Player().ListItemInformation()[0]->NameItem, "Straw Rain Cape");
     const ItemPtr twin = Player().ListItemInformation()[1];
+    const ItemPtr removed = Player().ListItemInformation()[2];
     {
-        ViewByType view;
-        EXPECT_TRUE(
-            Player().ExchangeItems({Player().ListItemInformation()[2]}, {Make(0), Make(4, RankItem::Good, 12)}));
+        CountingView view;
+        Player().SortBy(&PlayerProfile::SortListItemInformationByType);
+        EXPECT_EQ(std::exchange(view.changes, 0), 1);
+        EXPECT_TRUE(Player().ExchangeItems({removed}, {Make(0), Make(4, RankItem::Good, 12)}));
         EXPECT_THAT(Rows(), ElementsAre(5, 4, 3, 0));
         EXPECT_EQ(Player().ListItemInformation()[0], twin);
-        EXPECT_EQ(view.rebuilds, 1);
+        EXPECT_EQ(view.changes, 1);
     }
     Kill();
     Restart();

@@ -5,6 +5,8 @@
 #include "scene/widgets/ItemViews.h"
 #include "support/GameTest.h"
 
+#include <set>
+
 namespace {
 
 using namespace scene;
@@ -49,7 +51,9 @@ protected:
 TEST_F(ItemGridTest, ACrowdedGridIsTallAtOnceAndMakesItsLastCellsOverTheNextFrames) {
     constexpr auto kBatch = static_cast<int>(ItemGrid::kCellsAtOnce);
     const ItemList items = Items(2 * kBatch + 7);
-    grid->Show(items);
+    // The cells made later take the look too.
+    std::set<const ItemInformation*> looked;
+    grid->Show(items, [&looked](const ItemObject& cell) { looked.insert(cell.ItemInformation.get()); });
     EXPECT_EQ(grid->Scroll().Content().Size().y, ItemGridHeight(2 * kBatch + 7));
     EXPECT_EQ(Shown().size(), kBatch);
 
@@ -63,6 +67,7 @@ TEST_F(ItemGridTest, ACrowdedGridIsTallAtOnceAndMakesItsLastCellsOverTheNextFram
     ASSERT_EQ(Shown().size(), items.size());
     EXPECT_EQ(Shown().back(), 98);
     EXPECT_EQ(Shown()[kBatch + 3], kBatch + 4);
+    EXPECT_EQ(looked.size(), items.size());
 
     const std::string last = "Test/Item" + std::to_string(items.size() - 1);
     grid->Scroll().Reveal(Find(last));

@@ -26,6 +26,8 @@ public:
     void OnRewardExp(float expReward);
     /// For idle earnings and dungeons: no effect, no skill unlock and no mission progress.
     void OnRewardExpMeditate(float expReward);
+    /// The hero's level, counted from 0, once `InitByData` has loaded it.
+    int Level() const { return _indexExp; }
     /// Sends a kill's coins and experience orbs to the top bar.
     static void SpawnCoin(Vec2 position, float gold);
     void ClearAllEnemy() const;

@@ -234,20 +234,53 @@ void ReadValue(const Json& json, Record& record, const Trail& trail) {
     });
 }
 
+/// Builds the document as the library's own parser does, and refuses it once it is nested too deeply: the library
+/// copies nested values by recursion, so unbounded depth would overflow the stack. Its parser with a callback would
+/// check the depth too, but it looks through a whole list after each of its records, which a list of many thousands
+/// cannot afford.
+class DepthLimitedParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    // NOLINTBEGIN(readability-identifier-naming): the library calls these by name.
+    bool start_object(std::size_t count) {
+        Enter();
+        return json_sax_dom_parser::start_object(count);
+    }
+    bool end_object() {
+        --_depth;
+        return json_sax_dom_parser::end_object();
+    }
+    bool start_array(std::size_t count) {
+        Enter();
+        return json_sax_dom_parser::start_array(count);
+    }
+    bool end_array() {
+        --_depth;
+        return json_sax_dom_parser::end_array();
+    }
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    void Enter() {
+        constexpr int kMaxDepth = 33;
+        if (++_depth > kMaxDepth) {
+            throw Error("it is nested too deeply");
+        }
+    }
+
+    int _depth = 0;
+};
+
 Json Parse(std::string_view text) {
     if (text.empty()) {
         throw Error("it is empty");
     }
-    // The library copies nested values by recursion, so unbounded depth would overflow the stack.
-    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
-        constexpr int kMaxDepth = 32;
-        if (depth > kMaxDepth) {
-            throw Error("it is nested too deeply");
-        }
-        return true;
-    };
     try {
-        return Json::parse(text, limitDepth);
+        Json json;
+        DepthLimitedParser parser(json);
+        Json::sax_parse(text, &parser);
+        return json;
     } catch (const Json::parse_error& error) {
         if (error.byte > text.size()) {
             throw Error("it is cut short");

@@ -25,10 +25,11 @@ constexpr float kSummaryBlockSeconds = 1;
 
 static_assert(RewardDetailShop::kListItemRewardCount >= kTenDrawCount);
 
-void Grant(const ItemList& items) {
+/// With the gems that they cost, in one report that saves the missions once.
+void Grant(const ItemList& items, int gems) {
     PlayerProfile::Instance().AddListItemInformationToList(items);
     // Not one report of ten: a mission stops counting at the report that completes it.
-    std::vector<MissionReport> reports;
+    std::vector<MissionReport> reports{{gems, MissionId::SpendGems}};
     for (std::size_t item = 0; item < items.size(); ++item) {
         for (const MissionId id : {MissionId::GetEquipment, MissionId::OpenChest, MissionId::BuyAtStore}) {
             reports.push_back({1, id});
@@ -82,14 +83,14 @@ void GachaItem::Buy() {
 
 void GachaItem::OnSilverChest() {
     const int itemNumber = DrawItemNumber();
-    Grant({OnInitGachaItem(itemNumber, DrawRank())});
+    Grant({OnInitGachaItem(itemNumber, DrawRank())}, Price());
 }
 
 void GachaItem::OnGoldChest() {
     const int itemNumber = DrawItemNumber();
     const ItemPtr item = OnInitGachaItem(itemNumber, CountOpen() ? RankItem::Excellent1 : DrawRank());
     GachaManager::Instance().SaveCounts();
-    Grant({item});
+    Grant({item}, Price());
 }
 
 void GachaItem::OnDragonChestx1() {
@@ -103,7 +104,7 @@ void GachaItem::OnDragonChestx1() {
     log::Info("rank count dragonx1 {}", count);
     const ItemPtr item = OnInitGachaItem(itemNumber, rank);
     GachaManager::Instance().OnMinusCountDragonChestx1();
-    Grant({item});
+    Grant({item}, Price());
 }
 
 void GachaItem::OnDragonChestx10() {
@@ -118,7 +119,7 @@ void GachaItem::OnDragonChestx10() {
     GachaManager::Instance().Screen().OnStartOpenPopup();
     GachaManager::Instance().SaveCounts();
     // Paid for, so the player's now: the reveal and the summary only show them.
-    Grant(items);
+    Grant(items, Price());
 }
 
 int GachaItem::DrawItemNumber() const {
@@ -159,10 +160,12 @@ RankItem GachaItem::CountTenDraw(RankItem rolled) {
     return rolled;
 }
 
+int GachaItem::Price() const {
+    return OddsOf(_links.typeGachaItem).price;
+}
+
 void GachaItem::Pay() const {
-    const int price = OddsOf(_links.typeGachaItem).price;
-    ResourceManager::Instance().MinusResourceByType(TypeResource::Ruby, static_cast<float>(price));
-    ReportMission(price, MissionId::SpendGems);
+    ResourceManager::Instance().MinusResourceByType(TypeResource::Ruby, static_cast<float>(Price()));
 }
 
 ItemPtr GachaItem::OnInitGachaItem(int itemNumber, RankItem rank) const {

@@ -44,6 +44,8 @@ private:
     /// Counts one single draw, and answers whether it is the guaranteed one.
     bool CountOpen();
     RankItem CountTenDraw(RankItem rolled);
+    int Price() const;
+    /// The missions hear of it with the items.
     void Pay() const;
     /// Pays and starts the reveal. Grant the item only once the counters are saved, or a kill repeats a guarantee.
     ItemPtr OnInitGachaItem(int itemNumber, RankItem rank) const;

@@ -25,7 +25,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr const char* kLastQuitTimeKey = "LastQuitTime";
-constexpr float kLevelWait = 2;
 constexpr float kResetDelay = 0.5F;
 constexpr float kTileInterval = 0.1F;
 /// Gold and experience. The third tile only stands for the items, which the reward popup shows as cards.
@@ -44,12 +43,8 @@ TimeParts Split(std::chrono::seconds time) {
             static_cast<int>(time % 1h / 1min), static_cast<int>(time % 1min / 1s)};
 }
 
-bool IsLevelSaved() {
-    return SaveStore::Instance().CheckExistFile(TypeJsonData::PlayerExp);
-}
-
-int SavedLevel() {
-    return SaveStore::Instance().LoadDataJsonFileByType<PlayerExp>(TypeJsonData::PlayerExp).Level;
+int HeroLevel() {
+    return SpawnEnemyManager::Instance().Level();
 }
 
 ItemList OnInitItemProperty(int number, RankItem rankItem) {
@@ -102,7 +97,8 @@ void MeditateManager::OnInitNewMeditate() {
         _savedTime = std::max(saved._hours * 1h + saved._minutes * 1min + saved._seconds * 1s, 0s);
         _baseTime = _savedTime + away;
         SetCount(saved._count);
-        OnUpdateMeditateState();
+        // Worked out once the hero's level is loaded.
+        _isRewardDue = true;
     }
     _timerIsRunning = true;
     _isResetDue = ShopManager::Instance().isNew;
@@ -198,20 +194,14 @@ void MeditateManager::SaveCount() const {
 
 // ---- The idle reward
 
-void MeditateManager::OnUpdateMeditateState() {
-    if (IsLevelSaved()) {
-        OnSetupMeditate(SavedLevel());
-    } else {
-        Start(UpdateOnceLevelIsSaved());
+void MeditateManager::OnHeroLoaded() {
+    if (std::exchange(_isRewardDue, false)) {
+        OnUpdateMeditateState();
     }
 }
 
-Routine MeditateManager::UpdateOnceLevelIsSaved() {
-    co_await Seconds(kLevelWait);
-    // A start-up that failed in the meantime has not made the file.
-    if (IsLevelSaved()) {
-        OnSetupMeditate(SavedLevel());
-    }
+void MeditateManager::OnUpdateMeditateState() {
+    OnSetupMeditate(HeroLevel());
 }
 
 void MeditateManager::OnSetupMeditate(int level) {
@@ -302,7 +292,7 @@ void MeditateManager::OnSetupQuickEarning() {
 }
 
 void MeditateManager::OnOpenEarningPopup() {
-    const int level = std::clamp(SavedLevel(), 0, idle::kLevelCount - 1);
+    const int level = std::clamp(HeroLevel(), 0, idle::kLevelCount - 1);
     // A pause hides the popup with its tiles still in it.
     Row(Container::Quick).DestroyChildren();
     ShowRates(level);

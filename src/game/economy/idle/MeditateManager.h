@@ -39,6 +39,8 @@ public:
 
     /// Loads the timer, adds the time away and starts it.
     void OnInitNewMeditate();
+    /// Works out the reward of a loaded timer, from the hero's level that the battle has loaded since.
+    void OnHeroLoaded();
 
     void OnClaimReward();
     void OnButtonClosePopup();
@@ -76,7 +78,6 @@ private:
     void SaveCount() const;
 
     void OnUpdateMeditateState();
-    Routine UpdateOnceLevelIsSaved();
     void OnSetupMeditate(int level);
     void OnOpenEarningPopup();
     void ShowRates(int level) const;
@@ -99,6 +100,7 @@ private:
     double _timeElapsed = 0;
     std::optional<std::chrono::seconds> _shownTime;
     bool _timerIsRunning = false;
+    bool _isRewardDue = false;
     /// The quick earnings left today.
     int _count = 0;
     bool _isResetDue = false;

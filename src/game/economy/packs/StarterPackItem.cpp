@@ -44,8 +44,7 @@ void StarterPackItem::InitStartPackItem() {
     log::Info("starterpack dollar {}", text::General(pack.dollar));
     _item = InitItemStarterPack(pack);
     PlayerProfile::Instance().AddItemInformationToList(_item);
-    ResourceManager::Instance().AddResourceByType(TypeResource::Gold, pack.coin);
-    ResourceManager::Instance().AddResourceByType(TypeResource::Ruby, pack.gem);
+    ResourceManager::Instance().ChangeResources({}, {{TypeResource::Gold, pack.coin}, {TypeResource::Ruby, pack.gem}});
 }
 
 ItemPtr StarterPackItem::InitItemStarterPack(const StarterPack& pack) const {

@@ -8,6 +8,8 @@
 #include "game/profile/ResourceManager.h"
 #include "game/widgets/RewardDetailShop.h"
 
+#include <array>
+
 namespace game {
 
 std::string CoinBundle::GemText() const {
@@ -36,13 +38,13 @@ void PopupExchangeCoin::SetupExchangeCoin() {
     reward.amountOfItem = _bundle.gemExchange;
     reward.onBtnOpenContainerCoinExchange();
 
-    // Each change is saved by itself, so paying first leaves no moment at which the gold is free.
-    ResourceManager& resources = ResourceManager::Instance();
-    resources.MinusResourceByType(TypeResource::Ruby, _bundle.gemExchange);
-    resources.AddResourceByType(TypeResource::Gold, _bundle.coinExchange);
-    ReportMission(static_cast<int>(_bundle.gemExchange), MissionId::SpendGems);
+    // One save pays and gives, so there is no moment at which the gold is free.
+    ResourceManager::Instance().ChangeResources({{TypeResource::Ruby, _bundle.gemExchange}},
+                                                {{TypeResource::Gold, _bundle.coinExchange}});
     OnBtnClose();
-    ReportMission(1, MissionId::BuyAtStore);
+    const std::array<MissionReport, 2> reports{
+        {{static_cast<int>(_bundle.gemExchange), MissionId::SpendGems}, {1, MissionId::BuyAtStore}}};
+    ReportMissions(reports);
 }
 
 } // namespace game
