@@ -8,6 +8,7 @@
 namespace game {
 
 class AbilityPlayerUpUI;
+class ItemObject;
 
 /// The six equipment slots. It puts items on and takes them off, and keeps the hero's health and both stat panels in
 /// step.

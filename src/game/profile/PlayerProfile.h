@@ -4,15 +4,14 @@
 #include "game/data/saves/SaveRecords.h"
 #include "game/profile/BookAddProperty.h"
 #include "game/profile/ElementalAttributes.h"
+#include "game/profile/ItemHolder.h"
 #include "game/profile/ItemInformation.h"
 #include "game/profile/PropertyUpgradeElement.h"
 
 namespace game {
 
-class ItemObject;
-
 /// The cell of each equipment slot. A slot counts only while its cell is shown.
-using SlotMap = std::map<TypeItem, ItemObject*>;
+using SlotMap = std::map<TypeItem, ItemHolder*>;
 
 /// What the player owns and has bought: abilities, stats and the inventory, with their two files. Every change of the
 /// inventory sorts it, rebuilds its grid and saves it, once.

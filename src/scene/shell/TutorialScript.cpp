@@ -79,7 +79,7 @@ const PropertyUpgradeElement& Attack() {
 }
 
 /// The slot in which the cell's item is worn or, failing that, the weapon's.
-ItemObject& SlotOf(const ItemObject& cell) {
+ItemHolder& SlotOf(const ItemObject& cell) {
     const ItemPtr& item = cell.ItemInformation;
     return *PlayerProfile::Instance().TypeItemInformation.at(item && item->IsWorn() ? item->TypeItem
                                                                                     : TypeItem::Weapon);
