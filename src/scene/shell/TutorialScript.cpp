@@ -1,5 +1,6 @@
 #include "scene/shell/TutorialScript.h"
 
+#include "engine/widgets/Button.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/chests/ChestOdds.h"
