@@ -1,5 +1,7 @@
 #include "scene/FailureScreen.h"
 
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/startup/SQLiteDataBase.h"
 #include "scene/Layers.h"
 

@@ -1,6 +1,7 @@
 #include "scene/Layers.h"
 
 #include "engine/Camera.h"
+#include "engine/World.h"
 
 namespace scene {
 namespace {

@@ -1,5 +1,6 @@
 #include "scene/Scene.h"
 
+#include "engine/World.h"
 #include "game/data/tables/BattleTables.h"
 #include "game/data/tables/ItemTables.h"
 #include "game/startup/AnalyticsInit.h"

@@ -1,5 +1,7 @@
 #include "engine/Camera.h"
 #include "engine/World.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
 #include "game/widgets/ButtonScaler.h"
 #include "playtest/Interpreter.h"
 #include "scene/kit/Kit.h"

@@ -4,6 +4,7 @@
 #include "game/core/TutorialGates.h"
 
 #include <map>
+#include <vector>
 
 // Made after a launch, these take the place of the scene's own and note what reaches them.
 namespace support {

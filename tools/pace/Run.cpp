@@ -5,6 +5,7 @@
 #include "pace/ScriptedPlayer.h"
 
 #include <cmath>
+#include <fmt/core.h>
 
 namespace pace {
 namespace {

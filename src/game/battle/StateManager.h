@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/World.h"
 #include "game/battle/BaseState.h"
 #include "game/battle/Unit.h"
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// What nearly every game component needs.
+// What nearly every game component needs. What builds objects (`engine/Template.h`) and what asks the world
+// (`engine/World.h`) is included by the code that does so.
 #include "engine/Log.h"
-#include "engine/Template.h"
+#include "engine/Object.h"
 
 namespace engine {
 class Animator;

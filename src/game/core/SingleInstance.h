@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/core/Core.h"
+#include "engine/Error.h"
 
+#include <string>
 #include <typeinfo>
 
 namespace game {
@@ -11,9 +12,9 @@ template <class T>
 class SingleInstance {
 public:
     /// An error when there is none.
-    static T& Instance(Place place = Place::Here()) {
+    static T& Instance(engine::Place place = engine::Place::Here()) {
         if (_instance == nullptr) {
-            throw Error(std::string("the scene has no ") + typeid(T).name(), place);
+            throw engine::Error(std::string("the scene has no ") + typeid(T).name(), place);
         }
         return static_cast<T&>(*_instance);
     }

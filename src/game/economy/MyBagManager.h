@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Template.h"
+#include "game/core/Core.h"
 #include "game/widgets/ResourceElementMyBag.h"
 
 #include <array>

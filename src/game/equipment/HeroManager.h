@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/drawing/Sprite.h"
+#include "game/core/Core.h"
 #include "game/core/SingleInstance.h"
 #include "game/data/saves/SaveRecords.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Signal.h"
+#include "game/core/Core.h"
 #include "game/profile/PlayerProfile.h"
 
 #include <array>
@@ -8,6 +9,7 @@
 namespace game {
 
 class AbilityPlayerUpUI;
+class ItemObject;
 
 /// The six equipment slots. It puts items on and takes them off, and keeps the hero's health and both stat panels in
 /// step.

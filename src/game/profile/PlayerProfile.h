@@ -1,18 +1,18 @@
 #pragma once
 
+#include "game/core/Core.h"
 #include "game/core/SingleInstance.h"
 #include "game/data/saves/SaveRecords.h"
 #include "game/profile/BookAddProperty.h"
 #include "game/profile/ElementalAttributes.h"
+#include "game/profile/ItemHolder.h"
 #include "game/profile/ItemInformation.h"
 #include "game/profile/PropertyUpgradeElement.h"
 
 namespace game {
 
-class ItemObject;
-
 /// The cell of each equipment slot. A slot counts only while its cell is shown.
-using SlotMap = std::map<TypeItem, ItemObject*>;
+using SlotMap = std::map<TypeItem, ItemHolder*>;
 
 /// What the player owns and has bought: abilities, stats and the inventory, with their two files. Every change of the
 /// inventory sorts it, saves it once and marks its grid to be rebuilt.

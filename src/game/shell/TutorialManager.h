@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Core.h"
 #include "game/shell/TutorialStep.h"
 
 #include <array>

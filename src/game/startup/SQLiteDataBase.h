@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Signal.h"
+#include "game/core/Core.h"
 #include "game/data/saves/SaveStore.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/device/Audio.h"
+#include "game/core/Core.h"
 #include "game/core/SingleInstance.h"
 
 #include <array>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Signal.h"
+#include "engine/Template.h"
 #include "game/core/Core.h"
 #include "game/profile/ItemInformation.h"
 

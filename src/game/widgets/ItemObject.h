@@ -1,14 +1,14 @@
 #pragma once
 
 #include "game/core/Core.h"
-#include "game/profile/ItemInformation.h"
+#include "game/profile/ItemHolder.h"
 
 #include <array>
 
 namespace game {
 
 /// The cell through which every screen shows one piece of equipment.
-class ItemObject : public Component {
+class ItemObject : public ItemHolder {
 public:
     struct Links {
         Image& iconItemImage;
@@ -43,8 +43,6 @@ public:
     void SetDefaultUIState() { SetOverlay(Overlay::None); }
     void MergeLockState() { SetOverlay(Overlay::Locked); }
     void MergeChooseState() { SetOverlay(Overlay::Chosen); }
-
-    ItemPtr ItemInformation; // NOLINT(readability-identifier-naming)
 
 private:
     enum class Overlay { None, Greyed, Locked, Chosen };

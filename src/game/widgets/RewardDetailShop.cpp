@@ -1,5 +1,6 @@
 #include "game/widgets/RewardDetailShop.h"
 
+#include "engine/World.h"
 #include "engine/widgets/Label.h"
 #include "game/profile/Ranks.h"
 #include "game/widgets/GoldDropSpawner.h"

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/Template.h"
 #include "engine/widgets/ScrollView.h"
+#include "game/core/Core.h"
 #include "game/core/SingleInstance.h"
 #include "game/widgets/RewardTiles.h"
 

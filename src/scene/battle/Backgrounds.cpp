@@ -1,6 +1,8 @@
 #include "scene/battle/Backgrounds.h"
 
 #include "engine/World.h"
+#include "engine/drawing/Graphic.h"
+#include "engine/drawing/SpriteView.h"
 
 #include <algorithm>
 #include <cmath>

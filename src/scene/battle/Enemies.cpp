@@ -3,6 +3,8 @@
 #include "engine/Camera.h"
 #include "engine/animation/Ease.h"
 #include "engine/physics/Collider.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
 #include "game/battle/enemies/BossStateMachine.h"
 #include "game/battle/enemies/EnemyStateMachine.h"
 #include "game/battle/enemies/MiniBossStateMachine.h"

@@ -1,5 +1,8 @@
 #include "scene/battle/Feedback.h"
 
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "game/widgets/DamageText.h"
 #include "game/widgets/GoldDrop.h"
 #include "game/widgets/GoldDropSpawner.h"

@@ -1,7 +1,11 @@
 #include "scene/battle/Floor.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/drawing/SpriteView.h"
 #include "engine/physics/Collider.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Slider.h"
 #include "game/battle/telegraphs/ArrowAttackArea.h"
 #include "game/battle/telegraphs/EllipseAttackArea.h"
 #include "game/battle/telegraphs/LavaBoss1.h"

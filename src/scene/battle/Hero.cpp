@@ -1,6 +1,9 @@
 #include "scene/battle/Hero.h"
 
+#include "engine/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Slider.h"
 #include "game/battle/hero/GameStateManager.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/battle/hero/RevivalPopup.h"

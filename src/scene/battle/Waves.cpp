@@ -1,6 +1,7 @@
 #include "scene/battle/Waves.h"
 
 #include "engine/animation/Ease.h"
+#include "engine/widgets/Image.h"
 #include "game/battle/waves/ItemDropManager.h"
 #include "game/battle/waves/MapSpawnEnemy.h"
 #include "game/battle/waves/NoticeNewWaveEnemy.h"

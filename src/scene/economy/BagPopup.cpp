@@ -1,5 +1,8 @@
 #include "scene/economy/BagPopup.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "game/economy/MyBagManager.h"
 #include "game/widgets/AudioManager.h"
 #include "game/widgets/ButtonScaler.h"

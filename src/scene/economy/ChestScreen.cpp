@@ -1,7 +1,10 @@
 #include "scene/economy/ChestScreen.h"
 
 #include "engine/Camera.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/widgets/AudioManager.h"
 #include "scene/widgets/ItemCell.h"
 

@@ -1,5 +1,8 @@
 #include "scene/economy/ChestSection.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
 #include "game/economy/chests/GachaItem.h"
 #include "game/economy/chests/GachaManager.h"
 #include "game/profile/Ranks.h"

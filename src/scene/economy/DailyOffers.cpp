@@ -1,5 +1,8 @@
 #include "scene/economy/DailyOffers.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/economy/offers/DailyRewardItem.h"
 #include "game/economy/offers/DailyRewardManager.h"
 #include "game/economy/offers/ItemDetailBuyShop.h"

@@ -1,5 +1,6 @@
 #include "scene/economy/GoldBundles.h"
 
+#include "engine/widgets/Button.h"
 #include "game/economy/shop/CoinExchangeManager.h"
 #include "scene/economy/ShopCard.h"
 

@@ -1,5 +1,8 @@
 #include "scene/economy/IdlePopups.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
 #include "game/economy/idle/IdleRates.h"
 #include "game/economy/idle/MeditateManager.h"
 #include "game/economy/idle/QuickEarningManager.h"

@@ -1,5 +1,8 @@
 #include "scene/economy/MissionsPopup.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/Slider.h"
 #include "game/economy/missions/DailyMissionSystem.h"
 #include "game/economy/missions/MissionChest.h"
 #include "game/economy/missions/MissionItem.h"

@@ -1,5 +1,7 @@
 #include "scene/economy/ShopCard.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "scene/economy/ShopScreen.h"
 
 namespace scene {

@@ -1,5 +1,7 @@
 #include "scene/economy/ShopPacks.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/core/Text.h"
 #include "game/economy/packs/ContentManager.h"
 #include "game/economy/packs/GemExchangeManager.h"

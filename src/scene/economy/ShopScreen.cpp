@@ -1,6 +1,10 @@
 #include "scene/economy/ShopScreen.h"
 
 #include "engine/Camera.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "game/economy/ShopManager.h"
 #include "scene/economy/ShopCard.h"
 

@@ -1,6 +1,9 @@
 #include "scene/equipment/BooksScreen.h"
 
 #include "engine/Camera.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "game/equipment/BookDetailScreen.h"
 #include "game/equipment/BookManager.h"
 

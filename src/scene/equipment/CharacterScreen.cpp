@@ -1,6 +1,8 @@
 #include "scene/equipment/CharacterScreen.h"
 
 #include "engine/Camera.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Image.h"
 #include "game/widgets/Slide.h"
 #include "scene/widgets/ItemCell.h"
 

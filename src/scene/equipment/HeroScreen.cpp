@@ -1,5 +1,7 @@
 #include "scene/equipment/HeroScreen.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/equipment/HeroDetailPopup.h"
 #include "game/equipment/HeroManager.h"
 #include "game/equipment/HeroObject.h"

@@ -1,5 +1,7 @@
 #include "scene/equipment/InventoryPanel.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/equipment/ItemInitializer.h"
 #include "game/equipment/ListItemPanelController.h"
 #include "scene/equipment/ItemPopup.h"

@@ -1,6 +1,10 @@
 #include "scene/equipment/ItemPopup.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Ease.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "game/equipment/DownGradePopupPanel.h"
 #include "scene/profile/Profile.h"
 #include "scene/widgets/ItemCell.h"

@@ -1,5 +1,8 @@
 #include "scene/equipment/MergeScreen.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/equipment/ItemDetailMergeScreen.h"
 #include "game/equipment/MergeItemPopupManager.h"
 #include "game/equipment/MergeItemScrollView.h"

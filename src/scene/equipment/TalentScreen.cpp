@@ -1,6 +1,8 @@
 #include "scene/equipment/TalentScreen.h"
 
 #include "engine/Camera.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/equipment/TalentManager.h"
 #include "scene/equipment/HeroRoster.h"
 

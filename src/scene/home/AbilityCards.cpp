@@ -1,6 +1,10 @@
 #include "scene/home/AbilityCards.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Ease.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/equipment/LongClickButton.h"
 #include "game/equipment/UpgradeAbilityElement.h"
 #include "game/equipment/UpgradeAbilityPopupManager.h"

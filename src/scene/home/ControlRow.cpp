@@ -1,5 +1,7 @@
 #include "scene/home/ControlRow.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Image.h"
 #include "game/battle/hero/SkillVisual.h"
 #include "game/battle/hero/SkillVisualController.h"
 #include "game/widgets/HoldButton.h"

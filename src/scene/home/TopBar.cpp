@@ -1,5 +1,7 @@
 #include "scene/home/TopBar.h"
 
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/profile/ResourceManager.h"
 #include "scene/profile/Profile.h"
 

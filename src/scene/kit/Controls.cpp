@@ -1,3 +1,7 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/TextField.h"
 #include "game/widgets/ButtonScaler.h"
 #include "scene/kit/Kit.h"
 

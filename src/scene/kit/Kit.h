@@ -1,16 +1,18 @@
 #pragma once
 
-#include "engine/animation/Animator.h"
-#include "engine/drawing/SpriteView.h"
-#include "engine/widgets/Button.h"
-#include "engine/widgets/Image.h"
-#include "engine/widgets/Label.h"
-#include "engine/widgets/Layout.h"
-#include "engine/widgets/Slider.h"
-#include "engine/widgets/TextField.h"
+#include "engine/drawing/Sprite.h"
+#include "engine/widgets/ScrollView.h"
 #include "game/core/Core.h"
 #include "scene/kit/Places.h"
 #include "scene/kit/Theme.h"
+
+#include <functional>
+#include <string>
+
+// A screen includes the widgets that it goes on to set up itself.
+namespace engine {
+class TextField;
+} // namespace engine
 
 namespace scene {
 using namespace game;

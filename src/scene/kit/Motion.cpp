@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/animation/Tween.h"
 #include "scene/kit/Kit.h"
 

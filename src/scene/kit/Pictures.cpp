@@ -1,4 +1,8 @@
 #include "engine/animation/RigView.h"
+#include "engine/drawing/SpriteView.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "scene/kit/Kit.h"
 
 #include <cmath>

@@ -1,6 +1,10 @@
 #include "engine/World.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Ease.h"
+#include "engine/drawing/Graphic.h"
 #include "engine/input/Pointer.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/widgets/Slide.h"
 #include "scene/kit/Kit.h"
 

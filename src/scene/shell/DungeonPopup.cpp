@@ -1,5 +1,9 @@
 #include "scene/shell/DungeonPopup.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Layout.h"
 #include "game/shell/DungeonPopupManager.h"
 #include "scene/shell/WorldMapScreen.h"
 #include "scene/widgets/ItemCell.h"

@@ -1,6 +1,10 @@
 #include "scene/shell/Navigation.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Ease.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/widgets/Slide.h"
 
 #include <algorithm>

@@ -1,5 +1,9 @@
 #include "scene/shell/SettingsPopup.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
+#include "engine/widgets/TextField.h"
 #include "game/shell/AvatarPopup.h"
 #include "game/shell/DownUIPopupManager.h"
 #include "game/shell/ItemAvt.h"

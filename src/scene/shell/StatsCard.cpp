@@ -1,5 +1,6 @@
 #include "scene/shell/StatsCard.h"
 
+#include "engine/widgets/Image.h"
 #include "game/shell/LogManager.h"
 
 namespace scene {

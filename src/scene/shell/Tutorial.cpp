@@ -1,6 +1,9 @@
 #include "scene/shell/Tutorial.h"
 
+#include "engine/widgets/Button.h"
 #include "engine/widgets/HoleMask.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/shell/AutoReminder.h"
 #include "game/shell/CircleTutorialVisual.h"
 #include "game/shell/TutorialManager.h"

@@ -1,5 +1,6 @@
 #include "scene/shell/TutorialScript.h"
 
+#include "engine/widgets/Button.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/economy/ShopManager.h"
 #include "game/economy/chests/ChestOdds.h"
@@ -75,7 +76,7 @@ const PropertyUpgradeElement& Attack() {
 }
 
 /// The slot in which the cell's item is worn or, failing that, the weapon's.
-ItemObject& SlotOf(const ItemObject& cell) {
+ItemHolder& SlotOf(const ItemObject& cell) {
     const ItemPtr& item = cell.ItemInformation;
     return *PlayerProfile::Instance().TypeItemInformation.at(item && item->IsWorn() ? item->TypeItem
                                                                                     : TypeItem::Weapon);

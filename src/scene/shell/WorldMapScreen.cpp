@@ -1,5 +1,7 @@
 #include "scene/shell/WorldMapScreen.h"
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "game/shell/WorldMapManager.h"
 
 #include <cmath>

@@ -1,6 +1,9 @@
 #include "scene/widgets/ItemCell.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/widgets/RewardDetailShop.h"
 
 namespace scene {

@@ -1,5 +1,9 @@
 #include "scene/widgets/ItemViews.h"
 
+#include "engine/World.h"
+#include "engine/drawing/Graphic.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
 #include "scene/widgets/ItemCell.h"
 #include "scene/widgets/UnlockList.h"
 

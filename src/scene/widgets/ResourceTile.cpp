@@ -1,5 +1,7 @@
 #include "scene/widgets/ResourceTile.h"
 
+#include "engine/widgets/Label.h"
+
 namespace scene {
 
 using namespace kit;

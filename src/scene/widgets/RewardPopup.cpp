@@ -1,6 +1,10 @@
 #include "scene/widgets/RewardPopup.h"
 
 #include "engine/Camera.h"
+#include "engine/animation/Animator.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
 #include "game/widgets/ButtonScaler.h"
 #include "game/widgets/RewardDetailShop.h"
 #include "scene/widgets/ItemCell.h"

@@ -1,5 +1,6 @@
 #include "scene/widgets/SaveWarning.h"
 
+#include "engine/widgets/Image.h"
 #include "game/widgets/SaveWarning.h"
 #include "scene/Layers.h"
 

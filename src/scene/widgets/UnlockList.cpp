@@ -1,5 +1,8 @@
 #include "scene/widgets/UnlockList.h"
 
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Layout.h"
+
 namespace scene {
 namespace {
 

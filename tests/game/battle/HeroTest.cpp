@@ -248,7 +248,7 @@ TEST_F(HeroTest, BooksRaiseTheHitAndTheHealthKeepsItsShare) {
 
 TEST_F(HeroTest, AWornItemCountsOnlyWhileItsCellIsOn) {
     Launch();
-    ItemObject& weapon = *PlayerProfile::Instance().TypeItemInformation.at(TypeItem::Weapon);
+    ItemHolder& weapon = *PlayerProfile::Instance().TypeItemInformation.at(TypeItem::Weapon);
     weapon.ItemInformation->ItemProperty.BonusAbility.Value = 12;
     EXPECT_EQ(Machine().Damage().physicDamage, 22);
     weapon.Owner().SetActive(false);

@@ -1,5 +1,7 @@
 #include "scene/widgets/ItemCell.h"
 
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "game/profile/Ranks.h"
 #include "scene/Layers.h"
 #include "scene/widgets/UnlockList.h"

@@ -1,6 +1,7 @@
 #include "game/battle/enemies/AttackDrivers.h"
 
 #include "engine/Camera.h"
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "game/battle/ScreenProperty.h"
 #include "game/battle/hero/PlayerStateMachine.h"

@@ -1,5 +1,6 @@
 #include "game/battle/enemies/Enemy.h"
 
+#include "engine/World.h"
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/widgets/DamageText.h"
 #include "game/widgets/GoldDropSpawner.h"

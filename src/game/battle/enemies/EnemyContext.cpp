@@ -1,5 +1,6 @@
 #include "game/battle/enemies/EnemyContext.h"
 
+#include "engine/World.h"
 #include "engine/device/Device.h"
 #include "engine/device/Random.h"
 #include "engine/physics/Collider.h"

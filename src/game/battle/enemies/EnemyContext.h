@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/World.h"
 #include "game/battle/DebuffState.h"
 #include "game/battle/enemies/Tactics.h"
 #include "game/core/Core.h"

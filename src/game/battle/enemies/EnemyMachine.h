@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/World.h"
 #include "game/battle/StateManager.h"
 #include "game/battle/enemies/Enemy.h"
 

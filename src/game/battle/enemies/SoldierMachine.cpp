@@ -1,6 +1,7 @@
 #include "game/battle/enemies/SoldierMachine.h"
 
 #include "engine/Camera.h"
+#include "engine/World.h"
 #include "game/battle/waves/SpawnEnemyManager.h"
 
 namespace game {

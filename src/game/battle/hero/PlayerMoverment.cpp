@@ -1,5 +1,6 @@
 #include "game/battle/hero/PlayerMoverment.h"
 
+#include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "game/battle/ScreenProperty.h"
 

@@ -1,5 +1,6 @@
 #include "game/battle/hero/PlayerStates.h"
 
+#include "engine/World.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/ScreenProperty.h"

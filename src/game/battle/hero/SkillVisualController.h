@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/battle/hero/ISkillPlayer.h"
+#include "game/core/Core.h"
 #include "game/core/SingleInstance.h"
 
 namespace game {

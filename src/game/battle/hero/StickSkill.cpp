@@ -1,5 +1,6 @@
 #include "game/battle/hero/StickSkill.h"
 
+#include "engine/World.h"
 #include "game/core/Text.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "game/battle/telegraphs/AttackArea.h"
 
+#include "engine/World.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/telegraphs/SquareBackground.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Template.h"
 #include "game/core/Core.h"
 
 namespace game {

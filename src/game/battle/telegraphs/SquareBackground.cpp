@@ -1,5 +1,6 @@
 #include "game/battle/telegraphs/SquareBackground.h"
 
+#include "engine/World.h"
 #include "engine/drawing/SpriteView.h"
 #include "engine/physics/Physics.h"
 #include "game/battle/hero/PlayerStateMachine.h"

@@ -1,5 +1,6 @@
 #include "game/data/saves/SaveStore.h"
 
+#include "engine/World.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "game/data/DataError.h"

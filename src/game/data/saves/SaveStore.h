@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Core.h"
 #include "game/core/SingleInstance.h"
 #include "game/data/saves/JsonDataService.h"
 #include "game/data/saves/SaveJson.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Template.h"
+#include "game/core/Core.h"
 #include "game/economy/chests/ChestOdds.h"
 #include "game/widgets/RewardTiles.h"
 

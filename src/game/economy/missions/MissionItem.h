@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/widgets/Image.h"
+#include "game/core/Core.h"
 #include "game/economy/missions/MissionItemInformation.h"
 
 #include <span>

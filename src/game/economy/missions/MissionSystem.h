@@ -2,6 +2,7 @@
 
 #include "engine/Signal.h"
 #include "engine/device/Calendar.h"
+#include "game/core/Core.h"
 #include "game/data/saves/SaveStore.h"
 #include "game/economy/missions/MissionItemInformation.h"
 

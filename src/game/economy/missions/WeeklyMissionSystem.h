@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Core.h"
 #include "game/economy/missions/MissionSystem.h"
 
 namespace game {

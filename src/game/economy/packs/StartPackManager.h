@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/Core.h"
 #include "game/core/SingleInstance.h"
 
 namespace game {
