@@ -107,7 +107,8 @@ void WithDrivers(const char* drivers, const std::function<void()>& test) {
         return;
     }
     const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
-    std::string program = std::filesystem::read_symlink("/proc/self/exe");
+    // The same program even where a build has replaced its file meanwhile.
+    std::string program = "/proc/self/exe";
     std::string filter = fmt::format("--gtest_filter={}.{}", info.test_suite_name(), info.name());
     std::string brief = "--gtest_brief=1";
     const std::array<char*, 4> arguments{program.data(), filter.data(), brief.data(), nullptr};
