@@ -5,12 +5,18 @@
 #include "support/TempDirectory.h"
 
 #include <CLI/CLI.hpp>
+#include <array>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fmt/core.h>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -92,18 +98,44 @@ TEST(SystemBrowser, PassesOnOnlyWebAddressesAndAsOneArgument) {
     EXPECT_EQ(opened, "1 " + address);
 }
 
+/// The sound library reads its drivers once in a process, when it opens its first device, so `test` runs in a new
+/// process of its own, with `drivers`.
+void WithDrivers(const char* drivers, const std::function<void()>& test) {
+    constexpr const char* kAlone = "WANDERSTAFF_TEST_ALONE";
+    if (std::getenv(kAlone) != nullptr) {
+        test();
+        return;
+    }
+    const testing::TestInfo& info = *testing::UnitTest::GetInstance()->current_test_info();
+    // The same program even where a build has replaced its file meanwhile.
+    std::string program = "/proc/self/exe";
+    std::string filter = fmt::format("--gtest_filter={}.{}", info.test_suite_name(), info.name());
+    std::string brief = "--gtest_brief=1";
+    const std::array<char*, 4> arguments{program.data(), filter.data(), brief.data(), nullptr};
+    const Setting alone(kAlone, "1");
+    const Setting chosen("ALSOFT_DRIVERS", drivers);
+    std::fflush(stdout);
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments.data(), environ), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the process of its own, with the sound drivers " << drivers << ", failed";
+}
+
 TEST(OpenAlAudio, WithoutASoundCardALoopStillPlaysUntilItIsStopped) {
-    const Setting drivers("ALSOFT_DRIVERS", "none");
-    // The source outlives its maker on purpose.
-    const auto music = OpenAlAudio(FindAssetDirectory()).CreateSource("BackgroundMusic");
-    music->SetLoop(true);
-    music->SetVolume(0.5f);
-    EXPECT_FALSE(music->IsPlaying());
-    music->Play();
-    EXPECT_TRUE(music->IsPlaying());
-    EXPECT_EQ(music->Volume(), 0.5f);
-    music->Stop();
-    EXPECT_FALSE(music->IsPlaying());
+    WithDrivers("none", [] {
+        // The source outlives its maker on purpose.
+        const auto music = OpenAlAudio(FindAssetDirectory()).CreateSource("BackgroundMusic");
+        music->SetLoop(true);
+        music->SetVolume(0.5f);
+        EXPECT_FALSE(music->IsPlaying());
+        music->Play();
+        EXPECT_TRUE(music->IsPlaying());
+        EXPECT_EQ(music->Volume(), 0.5f);
+        music->Stop();
+        EXPECT_FALSE(music->IsPlaying());
+    });
 }
 
 /// A rising tone, long enough to be read from its file as it plays.
@@ -133,30 +165,31 @@ void WriteLongClip(const std::string& path, int rate) {
 }
 
 TEST(OpenAlAudio, ALongClipIsReadAsItPlaysAndEndsOnItsOwn) {
-    const Setting drivers("ALSOFT_DRIVERS", "null");
-    const TempDirectory folder;
-    std::filesystem::create_directories(folder.Path() + "/sounds");
-    // Heard in a quarter of a second.
-    WriteLongClip(folder.Path() + "/sounds/Long.wav", 192000);
-    OpenAlAudio audio(folder.Path());
-    const auto once = audio.CreateSource("Long");
-    const auto loop = audio.CreateSource("Long");
-    for (const auto& source : {once.get(), loop.get()}) {
-        source->SetPitch(12);
-    }
-    loop->SetLoop(true);
-    once->Play();
-    loop->Play();
-    EXPECT_TRUE(once->IsPlaying());
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-    EXPECT_FALSE(once->IsPlaying());
-    EXPECT_TRUE(loop->IsPlaying());
+    WithDrivers("null", [] {
+        const TempDirectory folder;
+        std::filesystem::create_directories(folder.Path() + "/sounds");
+        // Heard in a quarter of a second.
+        WriteLongClip(folder.Path() + "/sounds/Long.wav", 192000);
+        OpenAlAudio audio(folder.Path());
+        const auto once = audio.CreateSource("Long");
+        const auto loop = audio.CreateSource("Long");
+        for (const auto& source : {once.get(), loop.get()}) {
+            source->SetPitch(12);
+        }
+        loop->SetLoop(true);
+        once->Play();
+        loop->Play();
+        EXPECT_TRUE(once->IsPlaying());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        EXPECT_FALSE(once->IsPlaying());
+        EXPECT_TRUE(loop->IsPlaying());
 
-    // From the start again, whether it had ended or not.
-    once->Play();
-    EXPECT_TRUE(once->IsPlaying());
-    loop->Stop();
-    EXPECT_FALSE(loop->IsPlaying());
+        // From the start again, whether it had ended or not.
+        once->Play();
+        EXPECT_TRUE(once->IsPlaying());
+        loop->Stop();
+        EXPECT_FALSE(loop->IsPlaying());
+    });
 }
 
 } // namespace
