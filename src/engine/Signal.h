@@ -22,13 +22,17 @@ public:
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 
-    void Add(Listener listener) { _slots->list.push_back(std::make_shared<Entry>(std::move(listener))); }
+    void Add(Listener listener) { Own().list.push_back(std::make_shared<Entry>(std::move(listener))); }
     /// The listener stays for as long as the answer does.
     Connection Connect(Listener listener) {
-        const auto& entry = _slots->list.emplace_back(std::make_shared<Entry>(std::move(listener)));
+        const auto& entry = Own().list.emplace_back(std::make_shared<Entry>(std::move(listener)));
         return {_slots, entry};
     }
-    void Clear() { _slots->list.clear(); }
+    void Clear() {
+        if (_slots) {
+            _slots->list.clear();
+        }
+    }
     /// Makes this the only listener.
     void Set(Listener listener) {
         Clear();
@@ -36,6 +40,9 @@ public:
     }
 
     void operator()(Args... args) const {
+        if (!_slots || _slots->list.empty()) {
+            return;
+        }
         // The copy keeps each listener alive while it runs, even one that takes itself off or ends the signal.
         for (const std::shared_ptr<detail::Slot>& slot : std::vector(_slots->list)) {
             if (slot->isConnected) {
@@ -50,7 +57,16 @@ private:
         Listener listener;
     };
 
-    std::shared_ptr<detail::Slots> _slots = std::make_shared<detail::Slots>();
+    /// Made with the first listener: most of the scene's signals never get one, and a crowded inventory has tens of
+    /// thousands of them.
+    detail::Slots& Own() {
+        if (!_slots) {
+            _slots = std::make_shared<detail::Slots>();
+        }
+        return *_slots;
+    }
+
+    std::shared_ptr<detail::Slots> _slots;
 };
 
 } // namespace engine

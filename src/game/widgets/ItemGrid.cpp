@@ -102,7 +102,8 @@ void ItemGrid::Redraw(const ItemPtr& item) {
 
 void ItemGrid::AddCell() {
     ItemObject& cell = Instantiate(_links.cell, Scroll().Content());
-    Listen(cell.ItemButton().onClick, [this, &cell] { onCellPressed(cell); });
+    // The cell is the grid's own, made and destroyed by it, so its listener needs no connection.
+    cell.ItemButton().onClick.Add([this, &cell] { onCellPressed(cell); });
     _cells.emplace_back(cell);
 }
 
