@@ -55,6 +55,8 @@ class NumberLayout : public Component {
 public:
     explicit NumberLayout(const RigView& hero) : _hero(hero) {}
 
+    static constexpr int kFramesPerHeroPose = 3;
+
 private:
     struct Shown {
         DamageText* number;
@@ -67,14 +69,24 @@ private:
     void OnLateFrame() override {
         std::vector<Shown> shown;
         for (Object* child : Owner().Children()) {
-            auto* number = child->Get<DamageText>();
-            if (number != nullptr && child->IsShown()) {
+            if (!child->IsShown()) {
+                continue;
+            }
+            if (auto* number = child->Get<DamageText>(); number != nullptr) {
                 shown.push_back({number, &child->Require<NumberPlace>(), &number->Words().Owner(), {}});
             }
         }
+        if (shown.empty()) {
+            return; // Posing the hero's figure costs more than all else here.
+        }
         std::ranges::sort(shown, {}, [](const Shown& entry) { return entry.number->Serial(); });
-        // The player watches the hero: no number hides his head and body.
-        std::vector<Rect> taken{_hero.Covered(DrawnFrom(_hero.Owner()))};
+        // The player watches the hero: no number hides his head and body. Posing his figure is the dearest part of
+        // this, and it moves little in a few frames.
+        if (_framesToHeroPose-- <= 0) {
+            _heroCovers = _hero.Covered(DrawnFrom(_hero.Owner()));
+            _framesToHeroPose = kFramesPerHeroPose - 1;
+        }
+        std::vector<Rect> taken{_heroCovers};
         for (Shown& entry : shown) {
             if (entry.place->serial != entry.number->Serial()) {
                 entry.place->serial = entry.number->Serial();
@@ -167,6 +179,8 @@ private:
     }
 
     const RigView& _hero;
+    Rect _heroCovers;
+    int _framesToHeroPose = 0;
 };
 
 /// Pixels from the screen's centre: over the hero's head, so that the pickups do not hide his face.
