@@ -1,6 +1,7 @@
 #include "platform/DiskFiles.h"
 
 #include "engine/Error.h"
+#include "engine/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +10,10 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
+#include <iterator>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,6 +21,11 @@ namespace {
 
 /// Each flush mostly waits for the disk, so a few go side by side.
 constexpr std::size_t kMostDrafters = 8;
+/// Beyond this many writes asked for later, the next one waits until they are begun.
+constexpr std::size_t kMostWaiting = 64;
+
+/// On the thread that makes the writes asked for later, which need not wait for themselves.
+thread_local bool isWritingLater = false;
 
 [[noreturn]] void Refuse(std::string_view action, const std::string& path, std::string_view why,
                          engine::Place place = engine::Place::Here()) {
@@ -233,6 +241,9 @@ DiskFiles::Spot DiskFiles::Locate(const std::string& path) const {
 }
 
 bool DiskFiles::Exists(const std::string& path) const {
+    if (Waiting(path)) {
+        return true;
+    }
     const Spot spot = Locate(path);
     if (faccessat(spot.folder, spot.name.c_str(), F_OK, 0) == 0) {
         return true;
@@ -246,11 +257,18 @@ bool DiskFiles::Exists(const std::string& path) const {
 }
 
 std::string DiskFiles::Read(const std::string& path) const {
+    if (std::optional<std::string> bytes = Waiting(path)) {
+        return std::move(*bytes);
+    }
     const Spot spot = Locate(path);
     return ReadAll(spot.folder, spot.name, path);
 }
 
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
+    if (!isWritingLater) {
+        std::unique_lock lock(_waiting);
+        AwaitWrites(lock);
+    }
     const Spot spot = Locate(path);
     if (Holds(spot.folder, spot.name, path, bytes)) {
         return;
@@ -267,6 +285,10 @@ void DiskFiles::Write(const std::string& path, std::string_view bytes) {
 }
 
 void DiskFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
+    if (!isWritingLater) {
+        std::unique_lock lock(_waiting);
+        AwaitWrites(lock);
+    }
     std::vector<Spot> spots;
     spots.reserve(files.size());
     for (const auto& file : files) {
@@ -311,6 +333,108 @@ void DiskFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>&
             OnReplaced();
         }
     }
+}
+
+void DiskFiles::WriteLater(std::string path, std::string bytes) {
+    std::unique_lock lock(_waiting);
+    _done.wait(lock, [&] { return _asking.size() < kMostWaiting || _unwritten; });
+    _asking.emplace_back(std::move(path), std::move(bytes));
+    if (!_writer.joinable()) {
+        _writer = std::jthread([this](const std::stop_token& stop) { WriteWaiting(stop); });
+    }
+    lock.unlock();
+    _asked.notify_one();
+}
+
+std::optional<engine::Files::Unwritten> DiskFiles::TakeUnwritten(bool waits) {
+    std::unique_lock lock(_waiting);
+    if (waits) {
+        AwaitWrites(lock);
+    }
+    if (!_unwritten) {
+        return std::nullopt;
+    }
+    Unwritten unwritten = std::move(*_unwritten);
+    _unwritten.reset();
+    std::move(_asking.begin(), _asking.end(), std::back_inserter(unwritten.files));
+    _asking.clear();
+    _done.notify_all();
+    return unwritten;
+}
+
+void DiskFiles::AwaitWrites(std::unique_lock<std::mutex>& lock) {
+    _done.wait(lock, [&] { return (_asking.empty() && _writing.empty()) || _unwritten; });
+}
+
+std::optional<std::string> DiskFiles::Waiting(const std::string& path) const {
+    const std::lock_guard lock(_waiting);
+    const auto last = [&](const std::vector<std::pair<std::string, std::string>>& files) {
+        return std::find_if(files.rbegin(), files.rend(), [&](const auto& file) { return file.first == path; });
+    };
+    for (const auto* files : {&_asking, &_writing, _unwritten ? &_unwritten->files : nullptr}) {
+        if (files != nullptr) {
+            if (const auto found = last(*files); found != files->rend()) {
+                return found->second;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void DiskFiles::WriteWaiting(const std::stop_token& stop) {
+    isWritingLater = true;
+    std::unique_lock lock(_waiting);
+    // Once stopped, it still makes what may be made.
+    while (_asked.wait(lock, stop, [&] { return !_asking.empty() && !_unwritten; })) {
+        _writing = std::exchange(_asking, {});
+        lock.unlock();
+        std::optional<std::string> failure;
+        auto start = _writing.cbegin();
+        while (start != _writing.cend()) {
+            // Files written together are each written once, as a draft holds one file's next bytes.
+            auto end = start + 1;
+            while (end != _writing.cend() &&
+                   std::none_of(start, end, [&](const auto& file) { return file.first == end->first; })) {
+                ++end;
+            }
+            try {
+                WriteAll({start, end});
+            } catch (const std::exception& error) {
+                failure = error.what();
+                // Those before the one that failed were written.
+                start = std::find_if_not(start, end, [&](const auto& file) {
+                    const Spot spot = Locate(file.first);
+                    return Holds(spot.folder, spot.name, file.first, file.second);
+                });
+                break;
+            }
+            start = end;
+        }
+        lock.lock();
+        if (failure) {
+            const auto unwritten = _writing.begin() + (start - _writing.cbegin());
+            _unwritten =
+                Unwritten{*failure, {std::make_move_iterator(unwritten), std::make_move_iterator(_writing.end())}};
+        }
+        _writing.clear();
+        _done.notify_all();
+    }
+}
+
+void DiskFiles::StopWritingLater() noexcept {
+    if (!_writer.joinable()) {
+        return;
+    }
+    _writer.request_stop();
+    _writer.join();
+    if (_unwritten) {
+        engine::log::Error("{} files were not written: {}", _unwritten->files.size() + _asking.size(),
+                           _unwritten->reason);
+    }
+}
+
+DiskFiles::~DiskFiles() {
+    StopWritingLater();
 }
 
 void DiskFiles::CreateDirectory(const std::string& path) {

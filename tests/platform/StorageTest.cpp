@@ -8,8 +8,10 @@
 #include <array>
 #include <csignal>
 #include <fmt/core.h>
+#include <fstream>
 #include <functional>
 #include <gmock/gmock.h>
+#include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,6 +110,65 @@ TEST_F(Storage, ManyWritesReplaceTheFilesInTurnUpToTheFirstThatFails) {
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 12) << "drafts are left";
     EXPECT_NO_THROW(files.WriteAll({}));
+}
+
+/// Notes what the files on the disk hold each time one is replaced.
+class RecordingFiles : public DiskFiles {
+public:
+    RecordingFiles(const std::string& folder, std::vector<std::string> names)
+        : DiskFiles(folder, "assets"), _folder(folder), _names(std::move(names)) {}
+    ~RecordingFiles() override { StopWritingLater(); }
+
+    /// Each file's bytes, or "-", in turn.
+    std::vector<std::string> moments;
+
+private:
+    void OnReplaced() override {
+        std::string moment;
+        for (const std::string& name : _names) {
+            std::ifstream file(_folder + '/' + name);
+            moment += file ? std::string(std::istreambuf_iterator<char>(file), {}) : "-";
+        }
+        moments.push_back(moment);
+    }
+
+    std::string _folder;
+    std::vector<std::string> _names;
+};
+
+TEST_F(Storage, WritesMadeLaterAreReadAtOnceAndReachTheDiskInTheirOrder) {
+    const std::string a = folder.Path() + "/a";
+    const std::string b = folder.Path() + "/b";
+    {
+        RecordingFiles later(folder.Path(), {"a", "b"});
+        later.WriteLater(a, "1");
+        later.WriteLater(b, "1");
+        later.WriteLater(a, "2");
+        EXPECT_EQ(later.Read(a), "2");
+        EXPECT_TRUE(later.Exists(b));
+        // A write made at once comes after them.
+        later.Write(b, "3");
+        EXPECT_THAT(later.moments, ElementsAre("1-", "11", "21", "23"));
+        EXPECT_FALSE(later.TakeUnwritten(true));
+
+        // A failure stops the writes, and those asked for after it come back with it, unwritten.
+        const std::string below = a + "/below";
+        later.WriteLater(b, "4");
+        later.WriteLater(below, "x");
+        later.WriteLater(a, "5");
+        const std::optional<engine::Files::Unwritten> unwritten = later.TakeUnwritten(true);
+        ASSERT_TRUE(unwritten);
+        EXPECT_THAT(unwritten->reason, AllOf(HasSubstr(below), HasSubstr("Not a directory")));
+        EXPECT_THAT(unwritten->files, ElementsAre(testing::Pair(below, "x"), testing::Pair(a, "5")));
+        EXPECT_EQ(later.Read(a), "2");
+        EXPECT_EQ(later.Read(b), "4");
+        EXPECT_FALSE(later.TakeUnwritten(false));
+
+        // Writing goes on after that, and what waits at the end is written.
+        later.WriteLater(a, "6");
+    }
+    EXPECT_EQ(files.Read(a), "6");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2) << "drafts are left";
 }
 
 TEST_F(Storage, FailuresNameThePathAndTheReason) {

@@ -4,6 +4,7 @@
 #include "engine/device/Device.h"
 #include "engine/device/Random.h"
 #include "engine/input/Pointer.h"
+#include "game/data/saves/SaveStore.h"
 #include "game/startup/SQLiteDataBase.h"
 #include "platform/DataDirectoryLock.h"
 #include "platform/FilePreferences.h"
@@ -107,6 +108,10 @@ void Driver::Step(long frames) {
         if (world.FinishesFramesLater()) {
             world.FinishFrame();
         }
+    }
+    // Whatever a step leads to is on the disk when it returns.
+    if (world.FinishesFramesLater() && game::SaveStore::HasInstance()) {
+        game::SaveStore::Instance().FinishWrites();
     }
 }
 

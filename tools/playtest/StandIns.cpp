@@ -92,11 +92,15 @@ bool FallibleFiles::Fails(const std::string& path) const {
 }
 
 void FallibleFiles::Note(const std::string& path) {
+    const std::lock_guard lock(_counting);
     ++writes[NameOf(path)];
 }
 
 std::string FallibleFiles::Read(const std::string& path) const {
-    ++reads[NameOf(path)];
+    {
+        const std::lock_guard lock(_counting);
+        ++reads[NameOf(path)];
+    }
     return DiskFiles::Read(path);
 }
 

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 // The parts of the device that a run without a window replaces. They keep what they were asked to do.
@@ -93,6 +94,9 @@ struct RecordingKeyboard : engine::Keyboard {
 class FallibleFiles : public platform::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
+    FallibleFiles(const FallibleFiles&) = delete;
+    FallibleFiles& operator=(const FallibleFiles&) = delete;
+    ~FallibleFiles() override { StopWritingLater(); }
     std::string Read(const std::string& path) const override;
     void Write(const std::string& path, std::string_view bytes) override;
     void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) override;
@@ -109,6 +113,9 @@ private:
     void Note(const std::string& path);
     bool Fails(const std::string& path) const;
     void OnReplaced() override;
+
+    /// Saves may be written on another thread while the game reads.
+    mutable std::mutex _counting;
 };
 
 /// Real reads that are over at their first poll, so that the network's speed never changes which frame is which.

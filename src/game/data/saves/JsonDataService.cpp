@@ -46,8 +46,30 @@ bool JsonDataService::Write(const std::string& path, std::string text) {
 }
 
 int JsonDataService::Flush() {
-    int failures = 0;
+    int failures = RewriteUnwritten(false);
     for (auto& [path, text] : std::exchange(_deferred, {})) {
+        // After a failure, each is written by itself, which also tries the failed ones again.
+        if (!_isHeld && _unwritten.empty()) {
+            _files.WriteLater(path, std::move(text));
+        } else {
+            failures += Write(path, std::move(text)) ? 0 : 1;
+        }
+    }
+    return failures;
+}
+
+int JsonDataService::Settle() {
+    return RewriteUnwritten(true);
+}
+
+int JsonDataService::RewriteUnwritten(bool waits) {
+    std::optional<engine::Files::Unwritten> unwritten = _files.TakeUnwritten(waits);
+    if (!unwritten) {
+        return 0;
+    }
+    log::Info("Saves written later failed: {}", unwritten->reason);
+    int failures = 0;
+    for (auto& [path, text] : unwritten->files) {
         failures += Write(path, std::move(text)) ? 0 : 1;
     }
     return failures;
@@ -78,6 +100,7 @@ bool JsonDataService::CheckExistFile(std::string_view relativePath) const {
 }
 
 void JsonDataService::Release() {
+    Settle();
     for (auto& [path, text] : std::exchange(_deferred, {})) {
         _unwritten.insert_or_assign(path, std::move(text));
     }
@@ -92,6 +115,7 @@ void JsonDataService::Retry() {
         return;
     }
     Flush();
+    Settle();
     RetryFailed();
 }
 

@@ -47,8 +47,11 @@ public:
     /// While on, a save waits for `Flush`, so that a frame does not wait for the disk.
     void Defer(bool on) { _defers = on; }
     /// Writes the deferred saves in the order they were made, as each would have been written at once, and answers
-    /// how many failed. A failed save waits in memory as after any failure.
+    /// how many failed. A failed save waits in memory as after any failure. The writes are made while the game goes
+    /// on, and those that fail are tried once more by themselves, at the next flush or `Settle`.
     int Flush();
+    /// Waits for the writes that `Flush` began, and answers how many of them failed again.
+    int Settle();
     /// Why a save could not be written, for as long as any waits in memory after a failure.
     const std::optional<std::string>& Failure() const { return _failure; }
 
@@ -60,6 +63,9 @@ private:
     /// False after a failure, which is logged.
     bool Write(const std::string& path, std::string text);
     void RetryFailed();
+    /// Writes by themselves, as after any failure, those that the files could not write later; the answer is how
+    /// many failed again. With `waits`, the writes begun are over first.
+    int RewriteUnwritten(bool waits);
 
     engine::Files& _files;
     /// Text by full path.

@@ -6,6 +6,7 @@
 #include "game/data/DataError.h"
 
 #include <array>
+#include <utility>
 
 namespace game {
 namespace {
@@ -79,8 +80,21 @@ void SaveStore::OnAttach() {
     }
 }
 
+void SaveStore::OnPause(bool paused) {
+    _isPausing = paused;
+}
+
 void SaveStore::OnFrameFinished() {
     for (int failed = _jsonDataService->Flush(); failed > 0; --failed) {
+        log::Error("Could not save file!");
+    }
+    if (std::exchange(_isPausing, false)) {
+        FinishWrites();
+    }
+}
+
+void SaveStore::FinishWrites() {
+    for (int failed = _jsonDataService->Settle(); failed > 0; --failed) {
         log::Error("Could not save file!");
     }
 }

@@ -52,6 +52,8 @@ public:
     }
 
     bool CheckExistFile(TypeJsonData type) const;
+    /// Waits for the saves of earlier frames that are still being written.
+    void FinishWrites();
     /// Why progress is not reaching the disk, from a save or the preferences, until the failing files are written.
     std::optional<std::string> WriteFailure() const;
 
@@ -75,7 +77,9 @@ public:
 protected:
     void OnAttach() override;
     void OnQuit() override;
-    /// Writes the saves of the frame, so that it is not held up by the disk.
+    /// The system may end a paused game without a word, so the pause's frame waits for its saves to be written.
+    void OnPause(bool paused) override;
+    /// Begins writing the saves of the frame, so that it is not held up by the disk.
     void OnFrameFinished() override;
 
     /// From here on saves stay in memory, where loads still see them.
@@ -88,6 +92,7 @@ private:
     void Load(TypeJsonData type, const IDataService::Decoder& decode) const;
 
     std::unique_ptr<JsonDataService> _jsonDataService;
+    bool _isPausing = false;
 };
 
 } // namespace game
