@@ -90,7 +90,9 @@ struct RecordingKeyboard : engine::Keyboard {
     bool isOn = false;
 };
 
-/// The real file system, on a disk that can be full for a while.
+/// The real file system, on a disk that can be full for a while. Saves are written on the files' own thread, which
+/// reads the fields below and calls `onWritten`: set them, and read the counts, only between the driver's steps,
+/// each of which ends once its saves are written.
 class FallibleFiles : public platform::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
@@ -114,7 +116,7 @@ private:
     bool Fails(const std::string& path) const;
     void OnReplaced() override;
 
-    /// Saves may be written on another thread while the game reads.
+    /// The game reads on its own thread while saves are written.
     mutable std::mutex _counting;
 };
 

@@ -119,20 +119,20 @@ void MergeItemScrollView::UnChooseItemMerge() {
 
 void MergeItemScrollView::FilterByType(TypeItem type) {
     int shown = 0;
-    for (const Ref<ItemObject>& cell : _links.grid.Cells()) {
-        const bool isOfType = cell->ItemInformation->TypeItem == type;
-        cell->Owner().SetActive(isOfType);
+    _links.grid.ForEachCell([&](ItemObject& cell) {
+        const bool isOfType = cell.ItemInformation->TypeItem == type;
+        cell.Owner().SetActive(isOfType);
         shown += isOfType ? 1 : 0;
-    }
+    });
     _links.grid.ChangeSizeContent(shown);
 }
 
 void MergeItemScrollView::SetListValidUI() {
-    for (const Ref<ItemObject>& cell : _links.grid.Cells()) {
-        if (cell->Owner().IsActive() && !IsCopy(*cell->ItemInformation)) {
-            cell->MergeLockState();
+    _links.grid.ForEachCell([&](ItemObject& cell) {
+        if (cell.Owner().IsActive() && !IsCopy(*cell.ItemInformation)) {
+            cell.MergeLockState();
         }
-    }
+    });
 }
 
 void MergeItemScrollView::SetUpMergeResourceItem(ItemObject& cell) {

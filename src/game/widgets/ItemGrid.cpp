@@ -6,6 +6,7 @@
 #include "game/widgets/ItemObject.h"
 
 #include <algorithm>
+#include <span>
 
 namespace game {
 
@@ -61,9 +62,20 @@ void ItemGrid::Show(const ItemList& items, Look look) {
     ChangeSizeContent(static_cast<int>(_used));
 }
 
-std::span<const Ref<ItemObject>> ItemGrid::Cells() {
+void ItemGrid::ForEachCell(const std::function<void(ItemObject&)>& visit) {
     AddCellsUpTo(_used);
-    return {_cells.data(), _used};
+    for (std::size_t position = 0; position < _used; ++position) {
+        visit(*At(_cells, position));
+    }
+}
+
+void ItemGrid::OnDestroy() {
+    for (const Ref<ItemObject>& cell : _cells) {
+        if (cell) {
+            cell->Owner().Destroy();
+        }
+    }
+    _cells.clear();
 }
 
 void ItemGrid::OnFrame() {
@@ -102,7 +114,8 @@ void ItemGrid::Redraw(const ItemPtr& item) {
 
 void ItemGrid::AddCell() {
     ItemObject& cell = Instantiate(_links.cell, Scroll().Content());
-    // The cell is the grid's own, made and destroyed by it, so its listener needs no connection.
+    // The cell is the grid's own, made and destroyed by it, so its listener needs no connection: a connection for each
+    // of a thousand cells would cost more than the cells' listeners themselves.
     cell.ItemButton().onClick.Add([this, &cell] { onCellPressed(cell); });
     _cells.emplace_back(cell);
 }

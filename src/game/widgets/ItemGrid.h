@@ -6,7 +6,6 @@
 #include "game/profile/ItemInformation.h"
 
 #include <functional>
-#include <span>
 
 namespace game {
 
@@ -30,9 +29,9 @@ public:
 
     /// One shown cell in the default look for each item, in order, and a height to fit.
     void Show(const ItemList& items, Look look = {});
-    /// The cells of the last `Show`, including any that the caller has hidden since. Any still to be made are made now.
-    /// Hiding the grid destroys all but the first, so a cell kept beyond that reads as empty.
-    std::span<const Ref<ItemObject>> Cells();
+    /// Visits the cells of the last `Show` in order, including any that the caller has hidden since. Any still to be
+    /// made are made first. `visit` must not show or hide the grid, which makes and destroys cells.
+    void ForEachCell(const std::function<void(ItemObject&)>& visit);
     /// Sets the height for that many shown cells.
     void ChangeSizeContent(int count);
     /// Draws the item's cell again, if it has one.
@@ -50,6 +49,8 @@ private:
     void OnAttach() override;
     void OnShow() override;
     void OnHide() override;
+    /// The cells hang under the scroll view's content, which may outlive the grid, and their taps reach the grid.
+    void OnDestroy() override;
     void OnFrame() override;
     void AddCell();
     /// Makes cells for the items that have none yet, up to that many in all.

@@ -44,6 +44,12 @@ protected:
         return levels;
     }
 
+    std::vector<Ref<ItemObject>> Cells() const {
+        std::vector<Ref<ItemObject>> cells;
+        grid->ForEachCell([&cells](ItemObject& cell) { cells.emplace_back(&cell); });
+        return cells;
+    }
+
     Ref<ItemGrid> grid;
     ItemPtr pressed;
 };
@@ -79,7 +85,7 @@ TEST_F(ItemGridTest, ACrowdedGridIsTallAtOnceAndMakesItsLastCellsOverTheNextFram
 TEST_F(ItemGridTest, AskingForTheCellsOrShowingFewerItemsEndsTheWait) {
     constexpr auto kBatch = static_cast<int>(ItemGrid::kCellsAtOnce);
     grid->Show(Items(3 * kBatch));
-    EXPECT_EQ(grid->Cells().size(), 3 * kBatch);
+    EXPECT_EQ(Cells().size(), 3 * kBatch);
     EXPECT_EQ(Shown().size(), 3 * kBatch);
 
     grid->Show(Items(4 * kBatch));
@@ -96,8 +102,8 @@ TEST_F(ItemGridTest, AHiddenGridKeepsItsFirstCellAndMakesTheOthersAgainWhenShown
     Step();
     ASSERT_EQ(Shown().size(), items.size());
 
-    const Ref<ItemObject> first = grid->Cells().front();
-    const Ref<ItemObject> last = grid->Cells().back();
+    const Ref<ItemObject> first = Cells().front();
+    const Ref<ItemObject> last = Cells().back();
     Object& screen = Find("Test");
     screen.SetActive(false);
     EXPECT_EQ(grid->Scroll().Content().ChildCount(), 1);
@@ -124,3 +130,13 @@ TEST_F(ItemGridTest, AHiddenGridKeepsItsFirstCellAndMakesTheOthersAgainWhenShown
 }
 
 } // namespace
+
+TEST_F(ItemGridTest, AGridTakenAwayTakesItsCellsWithIt) {
+    grid->Show(Items(5));
+    Step();
+    ScrollView& scroll = grid->Scroll();
+    grid->Remove();
+    Step();
+    EXPECT_EQ(scroll.Content().ChildCount(), 0);
+    EXPECT_FALSE(IsShown("Test/Item0"));
+}

@@ -46,7 +46,7 @@ bool JsonDataService::Write(const std::string& path, std::string text) {
 }
 
 int JsonDataService::Flush() {
-    int failures = RewriteUnwritten(false);
+    int failures = Settle(false);
     for (auto& [path, text] : std::exchange(_deferred, {})) {
         // After a failure, each is written by itself, which also tries the failed ones again.
         if (!_isHeld && _unwritten.empty()) {
@@ -58,11 +58,7 @@ int JsonDataService::Flush() {
     return failures;
 }
 
-int JsonDataService::Settle() {
-    return RewriteUnwritten(true);
-}
-
-int JsonDataService::RewriteUnwritten(bool waits) {
+int JsonDataService::Settle(bool waits) {
     std::optional<engine::Files::Unwritten> unwritten = _files.TakeUnwritten(waits);
     if (!unwritten) {
         return 0;

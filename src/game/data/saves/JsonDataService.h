@@ -50,8 +50,9 @@ public:
     /// how many failed. A failed save waits in memory as after any failure. The writes are made while the game goes
     /// on, and those that fail are tried once more by themselves, at the next flush or `Settle`.
     int Flush();
-    /// Waits for the writes that `Flush` began, and answers how many of them failed again.
-    int Settle();
+    /// Waits, if `waits`, for the writes that `Flush` began. Those that failed are written once more by themselves, as
+    /// after any failure, and the answer is how many failed again.
+    int Settle(bool waits = true);
     /// Why a save could not be written, for as long as any waits in memory after a failure.
     const std::optional<std::string>& Failure() const { return _failure; }
 
@@ -63,9 +64,6 @@ private:
     /// False after a failure, which is logged.
     bool Write(const std::string& path, std::string text);
     void RetryFailed();
-    /// Writes by themselves, as after any failure, those that the files could not write later; the answer is how
-    /// many failed again. With `waits`, the writes begun are over first.
-    int RewriteUnwritten(bool waits);
 
     engine::Files& _files;
     /// Text by full path.

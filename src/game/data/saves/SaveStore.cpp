@@ -85,16 +85,14 @@ void SaveStore::OnPause(bool paused) {
 }
 
 void SaveStore::OnFrameFinished() {
-    for (int failed = _jsonDataService->Flush(); failed > 0; --failed) {
-        log::Error("Could not save file!");
-    }
+    Report(_jsonDataService->Flush());
     if (std::exchange(_isPausing, false)) {
         FinishWrites();
     }
 }
 
-void SaveStore::FinishWrites() {
-    for (int failed = _jsonDataService->Settle(); failed > 0; --failed) {
+void SaveStore::Report(int failures) {
+    for (; failures > 0; --failures) {
         log::Error("Could not save file!");
     }
 }
@@ -106,7 +104,9 @@ void SaveStore::OnQuit() {
 }
 
 void SaveStore::Save(TypeJsonData type, const IDataService::Encoder& encode) {
-    // Makes good a flush that failed. It goes first for the idle timer, which counts from a moment kept there.
+    // Makes good a flush that failed. It goes first for the idle timer, which counts from a moment kept there, but
+    // after the saves made before, which it would pass if one of them had failed on the way to the disk.
+    Report(_jsonDataService->Settle(false));
     GetDevice().preferences.Flush();
     if (!_jsonDataService->SaveData(PathOf(type), encode)) {
         log::Error("Could not save file!");

@@ -53,7 +53,7 @@ public:
 
     bool CheckExistFile(TypeJsonData type) const;
     /// Waits for the saves of earlier frames that are still being written.
-    void FinishWrites();
+    void FinishWrites() { Report(_jsonDataService->Settle()); }
     /// Why progress is not reaching the disk, from a save or the preferences, until the failing files are written.
     std::optional<std::string> WriteFailure() const;
 
@@ -89,6 +89,8 @@ protected:
 
 private:
     void Save(TypeJsonData type, const IDataService::Encoder& encode);
+    /// Logs as many failed saves.
+    static void Report(int failures);
     void Load(TypeJsonData type, const IDataService::Decoder& decode) const;
 
     std::unique_ptr<JsonDataService> _jsonDataService;
