@@ -30,10 +30,36 @@ endforeach()
 # Files are the device's too. The C library's headers that the standard library itself needs, the include check holds.
 wall_off(fstream)
 
-# A library of every source under src/FOLDER, but main.cpp, linked to what follows (PUBLIC, PRIVATE as usual).
-# WALLED keeps the device's libraries out of its reach.
+# The other libraries lie in the system's folders, where every layer would find them. A walled layer finds, in place of
+# those that it does not reach, headers that stop the compiler.
+set(library_walls ${layer_roots}/library-walls)
+set(walled_libraries)
+function(wall_off_library library header)
+    find_path(root ${header} NO_CACHE REQUIRED)
+    cmake_path(GET header PARENT_PATH folder)
+    if(folder)
+        file(GLOB_RECURSE headers LIST_DIRECTORIES false RELATIVE ${root} ${root}/${folder}/*)
+    else()
+        set(headers ${header})
+    endif()
+    foreach(walled IN LISTS headers)
+        file(CONFIGURE OUTPUT ${library_walls}/${library}/${walled}
+             CONTENT "#error \"this layer does not reach ${library}\"\n" @ONLY)
+    endforeach()
+    set(walled_libraries ${walled_libraries} ${library} PARENT_SCOPE)
+endfunction()
+wall_off_library(box2d box2d/box2d.h)
+wall_off_library(json nlohmann/json.hpp)
+wall_off_library(openssl openssl/sha.h)
+wall_off_library(spdlog spdlog/spdlog.h)
+wall_off_library(sqlite SQLiteCpp/SQLiteCpp.h)
+wall_off_library(sqlite sqlite3.h)
+list(REMOVE_DUPLICATES walled_libraries)
+
+# A library of every source under src/FOLDER, but main.cpp, linked to the PUBLIC and PRIVATE libraries that follow.
+# WALLED keeps the device's libraries out of its reach, and the other libraries but those that REACHES names.
 function(add_layer name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 layer "WALLED" "" "")
+    cmake_parse_arguments(PARSE_ARGV 2 layer "WALLED" "" "REACHES;PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
@@ -43,10 +69,36 @@ function(add_layer name folder)
     file(MAKE_DIRECTORY ${root}/${parent})
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
     target_include_directories(${name} PUBLIC ${root})
+    set(walls)
     if(layer_WALLED)
-        target_include_directories(${name} PRIVATE ${device_wall})
+        set(walls ${device_wall})
+        foreach(library IN LISTS walled_libraries)
+            if(NOT library IN_LIST layer_REACHES)
+                list(APPEND walls ${library_walls}/${library})
+            endif()
+        endforeach()
     endif()
-    target_link_libraries(${name} ${layer_UNPARSED_ARGUMENTS})
+    target_include_directories(${name} PRIVATE ${walls})
+    target_link_libraries(${name} PUBLIC ${layer_PUBLIC} PRIVATE ${layer_PRIVATE})
+
+    # A header with a source of its name is compiled there first. Each of the others is compiled by itself, within
+    # the layer's walls, so that one which reaches upward fails here and not only in the layers above that read it.
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS src/${folder}/*.h)
+    set(alone)
+    foreach(header IN LISTS headers)
+        cmake_path(REPLACE_EXTENSION header LAST_ONLY .cpp OUTPUT_VARIABLE source)
+        if(NOT EXISTS ${source})
+            cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src OUTPUT_VARIABLE included)
+            set(check ${PROJECT_BINARY_DIR}/headers/${included}.cpp)
+            file(CONFIGURE OUTPUT ${check} CONTENT "#include \"${included}\"\n" @ONLY)
+            list(APPEND alone ${check})
+        endif()
+    endforeach()
+    if(alone)
+        add_library(${name}-headers OBJECT ${alone})
+        target_link_libraries(${name}-headers PRIVATE ${name})
+        target_include_directories(${name}-headers PRIVATE ${walls})
+    endif()
 endfunction()
 
 # A library of every source under a folder, for the tools.

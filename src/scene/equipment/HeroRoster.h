@@ -2,6 +2,8 @@
 
 #include "game/equipment/TalentSystemProperty.h"
 
+#include <array>
+
 namespace scene {
 
 struct HeroDesign {
@@ -15,7 +17,7 @@ struct HeroDesign {
 };
 
 /// By hero id.
-constexpr std::array kHeroRoster{
+inline constexpr std::array kHeroRoster{
     HeroDesign{
         .name = "Ren",
         .epithet = "The Wandering Staff",
