@@ -96,8 +96,6 @@ struct RecordingKeyboard : engine::Keyboard {
 class FallibleFiles : public platform::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
-    FallibleFiles(const FallibleFiles&) = delete;
-    FallibleFiles& operator=(const FallibleFiles&) = delete;
     ~FallibleFiles() override { StopWritingLater(); }
     std::string Read(const std::string& path) const override;
     void Write(const std::string& path, std::string_view bytes) override;
