@@ -109,8 +109,6 @@ struct Desktop::Hardware {
 Desktop::Desktop(const platform::Options& options)
     : _hardware(std::make_unique<Hardware>(options.dataDirectory, platform::FindAssetDirectory())),
       _world(std::make_unique<engine::World>(_hardware->device)) {
-    // Saves are written once a frame is on the screen, so that the frame does not wait for the disk.
-    _world->FinishFramesLater();
     // Opening the window mostly waits for the display and loads the graphics driver, so the scene is built meanwhile.
     std::future<void> building = std::async(std::launch::async, [&] {
         scene::BuildScene(*_world, {.tables = options.tables, .feedbackUrl = options.feedbackUrl});
@@ -140,7 +138,6 @@ void Desktop::RunFrame(const std::function<void()>& onDrawn) {
     _previous = now;
     window.Preload([&](engine::Canvas& canvas) { _world->Draw(canvas); });
     window.Show([&](engine::Canvas& canvas) { _world->Draw(canvas); }, onDrawn);
-    _world->FinishFrame();
 }
 
 void Desktop::SleepUntilNextFrame() {

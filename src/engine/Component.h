@@ -81,14 +81,12 @@ private:
     friend class Physics;
     friend class RunningRoutine;
 
-    enum Phase { Frame, Animate, LateFrame, Finish, PhaseCount };
+    enum Phase { Frame, Animate, LateFrame, PhaseCount };
 
     // A component that leaves one of these alone drops out of that phase, so idle components cost nothing.
     virtual void OnFrame() { _skips[Frame] = true; }
     virtual void OnAnimate() { _skips[Animate] = true; }
     virtual void OnLateFrame() { _skips[LateFrame] = true; }
-    /// Once the frame is drawn, for work that should not hold it up.
-    virtual void OnFrameFinished() { _skips[Finish] = true; }
 
     void Create();
     /// Makes the show or hide call that brings the component in line with its object.

@@ -75,15 +75,6 @@ void World::RunFrame(double elapsed) {
     SettleLayouts();
     RunPhase(Component::LateFrame, &Component::OnLateFrame);
     FreeDestroyed();
-    if (!_finishesLater) {
-        FinishFrame();
-    }
-}
-
-void World::FinishFrame() {
-    if (!_hasQuit) {
-        RunPhase(Component::Finish, &Component::OnFrameFinished);
-    }
 }
 
 void World::Draw(Canvas& canvas) {

@@ -42,14 +42,8 @@ public:
     void Build(const std::function<void()>& build);
     /// Queues an event for the next frame.
     void Post(InputEvent event);
-    /// Ends with `FinishFrame`, unless frames are finished later.
     void RunFrame(double elapsed);
     void Draw(Canvas& canvas);
-    /// Leaves `FinishFrame` to the frame loop, which calls it once each frame has been drawn.
-    void FinishFramesLater() { _finishesLater = true; }
-    bool FinishesFramesLater() const { return _finishesLater; }
-    /// Runs the work that waited for the frame to be drawn.
-    void FinishFrame();
     /// Makes the quit call, once. No frame runs after it.
     void Quit();
 
@@ -115,7 +109,6 @@ private:
     int _buildDepth = 0;
     int _raisedErrors = 0;
     bool _hasQuit = false;
-    bool _finishesLater = false;
 };
 
 } // namespace engine

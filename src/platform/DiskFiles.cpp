@@ -3,29 +3,15 @@
 #include "engine/Error.h"
 #include "engine/Log.h"
 
-#include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
 #include <fmt/core.h>
-#include <iterator>
 #include <sys/stat.h>
-#include <thread>
-#include <utility>
-#include <vector>
 
 namespace platform {
 namespace {
-
-/// Each flush mostly waits for the disk, so a few go side by side.
-constexpr std::size_t kMostDrafters = 8;
-/// Beyond this many writes asked for later, the next one waits until they are begun.
-constexpr std::size_t kMostWaiting = 64;
-
-/// On the thread that makes the writes asked for later, which need not wait for themselves.
-thread_local bool isWritingLater = false;
 
 [[noreturn]] void Refuse(std::string_view action, const std::string& path, std::string_view why,
                          engine::Place place = engine::Place::Here()) {
@@ -147,6 +133,18 @@ std::string DraftOf(const std::string& name) {
     return name + ".tmp";
 }
 
+/// Flushes the folder that holds `name` in `folder`, so that a rename there outlasts a crash of the system. False
+/// after a failure, whose reason is then in errno.
+bool FlushFolderOf(int folder, const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string::npos && folder != AT_FDCWD) {
+        return fsync(folder) == 0;
+    }
+    const std::string above = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    const Descriptor holder(openat(folder, above.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return holder.IsOpen() && fsync(holder.Number()) == 0;
+}
+
 [[noreturn]] void FailToWrite(const std::string& path, int reason, engine::Place place = engine::Place::Here()) {
     if (reason == EEXIST) {
         Refuse("write", path, fmt::format("{} is in the way and cannot be removed", DraftOf(path)), place);
@@ -241,9 +239,6 @@ DiskFiles::Spot DiskFiles::Locate(const std::string& path) const {
 }
 
 bool DiskFiles::Exists(const std::string& path) const {
-    if (Waiting(path)) {
-        return true;
-    }
     const Spot spot = Locate(path);
     if (faccessat(spot.folder, spot.name.c_str(), F_OK, 0) == 0) {
         return true;
@@ -257,18 +252,11 @@ bool DiskFiles::Exists(const std::string& path) const {
 }
 
 std::string DiskFiles::Read(const std::string& path) const {
-    if (std::optional<std::string> bytes = Waiting(path)) {
-        return std::move(*bytes);
-    }
     const Spot spot = Locate(path);
     return ReadAll(spot.folder, spot.name, path);
 }
 
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
-    if (!isWritingLater) {
-        std::unique_lock lock(_waiting);
-        AwaitWrites(lock);
-    }
     const Spot spot = Locate(path);
     if (Holds(spot.folder, spot.name, path, bytes)) {
         return;
@@ -281,160 +269,9 @@ void DiskFiles::Write(const std::string& path, std::string_view bytes) {
         unlinkat(spot.folder, draft.c_str(), 0);
         FailToWrite(path, reason);
     }
-    OnReplaced();
-}
-
-void DiskFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
-    if (!isWritingLater) {
-        std::unique_lock lock(_waiting);
-        AwaitWrites(lock);
+    if (!FlushFolderOf(spot.folder, spot.name)) {
+        Fail("write", path, errno);
     }
-    std::vector<Spot> spots;
-    spots.reserve(files.size());
-    for (const auto& file : files) {
-        spots.push_back(Locate(file.first));
-    }
-    // For each file: 0 when it is drafted, -1 when it already holds its bytes, or the reason the draft failed.
-    std::vector<int> drafted(files.size());
-    std::atomic<std::size_t> next = 0;
-    const auto draft = [&] {
-        for (std::size_t index = next++; index < files.size(); index = next++) {
-            const auto& [path, bytes] = files[index];
-            const Spot& spot = spots[index];
-            if (Holds(spot.folder, spot.name, path, bytes)) {
-                drafted[index] = -1;
-            } else if (!WriteFlushed(spot.folder, DraftOf(spot.name), bytes)) {
-                drafted[index] = errno;
-            }
-        }
-    };
-    {
-        // This thread is one of them.
-        std::vector<std::jthread> drafters(std::clamp<std::size_t>(files.size(), 1, kMostDrafters) - 1);
-        for (std::jthread& drafter : drafters) {
-            drafter = std::jthread(draft);
-        }
-        draft();
-    }
-    for (std::size_t index = 0; index < files.size(); ++index) {
-        const Spot& spot = spots[index];
-        const std::string draftName = DraftOf(spot.name);
-        int reason = drafted[index];
-        if (reason == 0 && renameat(spot.folder, draftName.c_str(), spot.folder, spot.name.c_str()) != 0) {
-            reason = errno;
-        }
-        if (reason > 0) {
-            for (std::size_t rest = index; rest < files.size(); ++rest) {
-                unlinkat(spots[rest].folder, DraftOf(spots[rest].name).c_str(), 0);
-            }
-            FailToWrite(files[index].first, reason);
-        }
-        if (reason == 0) {
-            OnReplaced();
-        }
-    }
-}
-
-void DiskFiles::WriteLater(std::string path, std::string bytes) {
-    std::unique_lock lock(_waiting);
-    _done.wait(lock, [&] { return _asking.size() < kMostWaiting || _unwritten; });
-    _asking.emplace_back(std::move(path), std::move(bytes));
-    if (!_writer.joinable()) {
-        _writer = std::jthread([this](const std::stop_token& stop) { WriteWaiting(stop); });
-    }
-    lock.unlock();
-    _asked.notify_one();
-}
-
-std::optional<engine::Files::Unwritten> DiskFiles::TakeUnwritten(bool waits) {
-    std::unique_lock lock(_waiting);
-    if (waits) {
-        AwaitWrites(lock);
-    }
-    if (!_unwritten) {
-        return std::nullopt;
-    }
-    Unwritten unwritten = std::move(*_unwritten);
-    _unwritten.reset();
-    std::move(_asking.begin(), _asking.end(), std::back_inserter(unwritten.files));
-    _asking.clear();
-    _done.notify_all();
-    return unwritten;
-}
-
-void DiskFiles::AwaitWrites(std::unique_lock<std::mutex>& lock) {
-    _done.wait(lock, [&] { return (_asking.empty() && _writing.empty()) || _unwritten; });
-}
-
-std::optional<std::string> DiskFiles::Waiting(const std::string& path) const {
-    const std::lock_guard lock(_waiting);
-    const auto last = [&](const std::vector<std::pair<std::string, std::string>>& files) {
-        return std::find_if(files.rbegin(), files.rend(), [&](const auto& file) { return file.first == path; });
-    };
-    for (const auto* files : {&_asking, &_writing, _unwritten ? &_unwritten->files : nullptr}) {
-        if (files != nullptr) {
-            if (const auto found = last(*files); found != files->rend()) {
-                return found->second;
-            }
-        }
-    }
-    return std::nullopt;
-}
-
-void DiskFiles::WriteWaiting(const std::stop_token& stop) {
-    isWritingLater = true;
-    std::unique_lock lock(_waiting);
-    // Once stopped, it still makes what may be made.
-    while (_asked.wait(lock, stop, [&] { return !_asking.empty() && !_unwritten; })) {
-        _writing = std::exchange(_asking, {});
-        lock.unlock();
-        std::optional<std::string> failure;
-        auto start = _writing.cbegin();
-        while (start != _writing.cend()) {
-            // Files written together are each written once, as a draft holds one file's next bytes.
-            auto end = start + 1;
-            while (end != _writing.cend() &&
-                   std::none_of(start, end, [&](const auto& file) { return file.first == end->first; })) {
-                ++end;
-            }
-            try {
-                WriteAll({start, end});
-            } catch (const std::exception& error) {
-                failure = error.what();
-                // Those before the one that failed were written.
-                start = std::find_if_not(start, end, [&](const auto& file) {
-                    const Spot spot = Locate(file.first);
-                    return Holds(spot.folder, spot.name, file.first, file.second);
-                });
-                break;
-            }
-            start = end;
-        }
-        lock.lock();
-        if (failure) {
-            const auto unwritten = _writing.begin() + (start - _writing.cbegin());
-            _unwritten =
-                Unwritten{*failure, {std::make_move_iterator(unwritten), std::make_move_iterator(_writing.end())}};
-        }
-        _writing.clear();
-        _done.notify_all();
-    }
-}
-
-void DiskFiles::StopWritingLater() noexcept {
-    if (!_writer.joinable()) {
-        return;
-    }
-    _writer.request_stop();
-    _writer.join();
-    if (_unwritten) {
-        engine::log::Error("{} files were not written: {}", _unwritten->files.size() + _asking.size(),
-                           _unwritten->reason);
-    }
-}
-
-DiskFiles::~DiskFiles() {
-    StopWritingLater();
 }
 
 void DiskFiles::CreateDirectory(const std::string& path) {

@@ -78,30 +78,6 @@ TEST_F(WorldTest, AHiddenObjectIsCreatedAtOnceAndStartsWhenFirstShown) {
     EXPECT_THAT(Taken(), ElementsAre("quit"));
 }
 
-TEST_F(WorldTest, TheFinishingCallsEndEachFrameOrWaitForTheLoopThatAsks) {
-    struct Finisher : Witness {
-        using Witness::Witness;
-        void OnFrameFinished() override { Note("finished"); }
-    };
-    const Template<Finisher> build = [&](Object& parent) -> Finisher& {
-        return parent.AddChild("Finisher").Add<Finisher>(calls);
-    };
-    Instantiate(build, stage.world.Root());
-    Taken();
-    stage.Step();
-    EXPECT_THAT(Taken(), ElementsAre("first", "frame", "late", "finished"));
-
-    stage.world.FinishFramesLater();
-    stage.Step(2);
-    EXPECT_THAT(Taken(), ElementsAre("frame", "late", "frame", "late"));
-    stage.world.FinishFrame();
-    EXPECT_THAT(Taken(), ElementsAre("finished"));
-
-    stage.world.Quit();
-    stage.world.FinishFrame();
-    EXPECT_THAT(Taken(), ElementsAre("quit"));
-}
-
 TEST_F(WorldTest, DestroyingFromInsideAnyCallHidesOnceAndEmptiesReferences) {
     for (const std::string call : {"first", "frame", "late", "hide"}) {
         SCOPED_TRACE(call);

@@ -85,92 +85,6 @@ TEST_F(Storage, AFullDiskLeavesTheOldFileWholeAndNothingElse) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 }
 
-TEST_F(Storage, ManyWritesReplaceTheFilesInTurnUpToTheFirstThatFails) {
-    std::vector<std::pair<std::string, std::string>> saves;
-    for (int number = 0; number < 12; ++number) {
-        saves.emplace_back(fmt::format("{}/save{}", folder.Path(), number), fmt::format("progress {}", number));
-        files.Write(saves.back().first, "old");
-    }
-    files.WriteAll(saves);
-    for (const auto& [path, bytes] : saves) {
-        EXPECT_EQ(files.Read(path), bytes);
-    }
-
-    const std::vector<std::pair<std::string, std::string>> before = saves;
-    for (auto& [path, bytes] : saves) {
-        bytes = "newer " + bytes;
-    }
-    saves[5].first = folder.Path() + "/save0/below";
-    EXPECT_THAT([&] { files.WriteAll(saves); },
-                ThrowsMessage<engine::Error>(AllOf(HasSubstr(saves[5].first), HasSubstr("Not a directory"))));
-    for (std::size_t index = 0; index < saves.size(); ++index) {
-        if (index != 5) {
-            EXPECT_EQ(files.Read(saves[index].first), (index < 5 ? saves : before)[index].second) << index;
-        }
-    }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 12) << "drafts are left";
-    EXPECT_NO_THROW(files.WriteAll({}));
-}
-
-/// Notes what the files on the disk hold each time one is replaced.
-class RecordingFiles : public DiskFiles {
-public:
-    RecordingFiles(const std::string& folder, std::vector<std::string> names)
-        : DiskFiles(folder, "assets"), _folder(folder), _names(std::move(names)) {}
-    ~RecordingFiles() override { StopWritingLater(); }
-
-    /// Each file's bytes, or "-", in turn.
-    std::vector<std::string> moments;
-
-private:
-    void OnReplaced() override {
-        std::string moment;
-        for (const std::string& name : _names) {
-            std::ifstream file(_folder + '/' + name);
-            moment += file ? std::string(std::istreambuf_iterator<char>(file), {}) : "-";
-        }
-        moments.push_back(moment);
-    }
-
-    std::string _folder;
-    std::vector<std::string> _names;
-};
-
-TEST_F(Storage, WritesMadeLaterAreReadAtOnceAndReachTheDiskInTheirOrder) {
-    const std::string a = folder.Path() + "/a";
-    const std::string b = folder.Path() + "/b";
-    {
-        RecordingFiles later(folder.Path(), {"a", "b"});
-        later.WriteLater(a, "1");
-        later.WriteLater(b, "1");
-        later.WriteLater(a, "2");
-        EXPECT_EQ(later.Read(a), "2");
-        EXPECT_TRUE(later.Exists(b));
-        // A write made at once comes after them.
-        later.Write(b, "3");
-        EXPECT_THAT(later.moments, ElementsAre("1-", "11", "21", "23"));
-        EXPECT_FALSE(later.TakeUnwritten(true));
-
-        // A failure stops the writes, and those asked for after it come back with it, unwritten.
-        const std::string below = a + "/below";
-        later.WriteLater(b, "4");
-        later.WriteLater(below, "x");
-        later.WriteLater(a, "5");
-        const std::optional<engine::Files::Unwritten> unwritten = later.TakeUnwritten(true);
-        ASSERT_TRUE(unwritten);
-        EXPECT_THAT(unwritten->reason, AllOf(HasSubstr(below), HasSubstr("Not a directory")));
-        EXPECT_THAT(unwritten->files, ElementsAre(testing::Pair(below, "x"), testing::Pair(a, "5")));
-        EXPECT_EQ(later.Read(a), "2");
-        EXPECT_EQ(later.Read(b), "4");
-        EXPECT_FALSE(later.TakeUnwritten(false));
-
-        // Writing goes on after that, and what waits at the end is written.
-        later.WriteLater(a, "6");
-    }
-    EXPECT_EQ(files.Read(a), "6");
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 2) << "drafts are left";
-}
-
 TEST_F(Storage, FailuresNameThePathAndTheReason) {
     const auto says = [this](const std::string& reason) {
         return ThrowsMessage<engine::Error>(AllOf(HasSubstr(folder.Path()), HasSubstr(reason)));
@@ -225,19 +139,13 @@ TEST_F(Storage, ADraftIsMadeNewAndNeverThroughALink) {
     const std::string nowhere = folder.Path() + "/nowhere";
     for (const std::string& planted : {target, nowhere}) {
         SCOPED_TRACE(planted);
-        for (const bool many : {false, true}) {
-            fs::create_symlink(planted, save + ".tmp");
-            if (many) {
-                files.WriteAll({{save, "progress"}});
-            } else {
-                files.Write(save, "progress");
-            }
-            EXPECT_EQ(files.Read(save), "progress");
-            EXPECT_EQ(files.Read(target), "not to be touched");
-            EXPECT_FALSE(fs::exists(nowhere));
-            EXPECT_FALSE(fs::exists(fs::symlink_status(save + ".tmp")));
-            fs::remove(save);
-        }
+        fs::create_symlink(planted, save + ".tmp");
+        files.Write(save, "progress");
+        EXPECT_EQ(files.Read(save), "progress");
+        EXPECT_EQ(files.Read(target), "not to be touched");
+        EXPECT_FALSE(fs::exists(nowhere));
+        EXPECT_FALSE(fs::exists(fs::symlink_status(save + ".tmp")));
+        fs::remove(save);
     }
     // A stale draft that a crash left is replaced, not appended to.
     files.Write(save + ".tmp", "stale and longer");
@@ -265,7 +173,8 @@ TEST_F(Storage, WritesStayInTheDataDirectoryFirstFoundUnderItsName) {
 
         const auto write = [&] {
             held.CreateDirectory(data + "/tables");
-            held.WriteAll({{data + "/save", "first game"}, {data + "/tables/db", "first tables"}});
+            held.Write(data + "/save", "first game");
+            held.Write(data + "/tables/db", "first tables");
         };
         if (deleted) {
             EXPECT_THROW(write(), engine::Error);

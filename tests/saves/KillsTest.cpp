@@ -123,7 +123,6 @@ protected:
     /// its file as it is made, so every state that the files can pass through is noted with what the game showed.
     Course Replay(const Occasion& occasion, int finished) {
         struct Done {};
-        options.finishesFramesLater = false;
         Course course;
         std::optional<Ledger> ledger;
         int actions = 0;
@@ -149,7 +148,6 @@ protected:
             options.onWritten = {};
             Kill();
         }
-        options.finishesFramesLater = true;
         return course;
     }
 };
@@ -194,29 +192,31 @@ TEST_P(KillsTest, TheNextLaunchStartsAndOnlyTheActionUnderWayIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(Series, KillsTest, testing::Range(0, 6));
 
-/// A random kill seldom falls between two given writes, so these look at every such moment.
-using BetweenWritesTest = SavesTest;
+/// One file's value, or a part of it.
+struct Value {
+    const char* file;
+    const char* place = "";
 
-TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
-    struct Value {
-        const char* file;
-        const char* place = "";
+    nlohmann::json In(const Folder& folder) const {
+        return nlohmann::json::parse(folder.at(file)).at(nlohmann::json::json_pointer(place));
+    }
+};
 
-        nlohmann::json In(const Folder& folder) const {
-            return nlohmann::json::parse(folder.at(file)).at(nlohmann::json::json_pointer(place));
-        }
-    };
-    struct Trade {
-        Errand errand;
-        Value given;
-        Value received;
-    };
-    const Value gold{kProfileFile, "/PlayerResource/Gold"};
-    const Value gems{kProfileFile, "/PlayerResource/Ruby"};
-    const Value items{kInventoryFile};
-    const Value offers{"daily-item-reward.json"};
-    const Value counters{"gacha-item-count.json"};
-    const std::vector<Trade> trades{
+/// A press that pays: what it gives, and what it gets for that.
+struct Trade {
+    Errand errand;
+    Value given;
+    Value received;
+};
+
+/// Rows of the same errand follow each other.
+const std::vector<Trade>& Trades() {
+    static const Value gold{kProfileFile, "/PlayerResource/Gold"};
+    static const Value gems{kProfileFile, "/PlayerResource/Ruby"};
+    static const Value items{kInventoryFile};
+    static const Value offers{"daily-item-reward.json"};
+    static const Value counters{"gacha-item-count.json"};
+    static const std::vector<Trade> trades{
         {{"Home/Attack"}, gold, {kProfileFile, "/AttackStat"}},
         {{"Nav/Character", "Character/Slot0", "Item/Upgrade"}, gold, items},
         {{"Nav/Character", "Character/Slot0", "Item/Downgrade", "Downgrade/Confirm"}, items, gold},
@@ -238,23 +238,124 @@ TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
         {{"Home/Idle", "Idle/Quick", "Quick/Claim"}, {"meditate-data.json", "/_count"}, gold},
         {{"Home/Missions", "Missions/Claim0"}, {"mission-daily.json", "/_dailyMissionProgressBar"}, gems},
     };
+    return trades;
+}
+
+/// A random kill seldom falls between two given writes, so these look at every such moment.
+using BetweenWritesTest = SavesTest;
+
+TEST_F(BetweenWritesTest, NothingIsReceivedBeforeItIsPaidFor) {
     const Folder rich = MakeRichSave();
-    for (const Trade& trade : trades) {
-        SCOPED_TRACE(trade.errand.back());
-        Restore(rich);
-        Launch({.date = kSameDay});
-        const Folder before = AllSaves();
-        std::vector<Folder> moments;
-        StandIns().files.onWritten = [&] { moments.push_back(AllSaves()); };
-        EXPECT_EQ(ErrandRunner(Game()).Run(trade.errand), std::nullopt);
-        Kill();
-        const auto firstChange = [&](const Value& value) {
-            return std::ranges::find_if(moments, [&](const Folder& now) { return value.In(now) != value.In(before); }) -
-                   moments.begin();
-        };
-        EXPECT_LT(firstChange(trade.received), std::ssize(moments));
-        EXPECT_LE(firstChange(trade.given), firstChange(trade.received));
+    // On a full disk the press's saves wait in memory, and reach the disk once it has room again.
+    for (const bool full : {false, true}) {
+        for (const Trade& trade : Trades()) {
+            SCOPED_TRACE(fmt::format("{}{}", trade.errand.back(), full ? " on a full disk" : ""));
+            Restore(rich);
+            Launch({.date = kSameDay});
+            const Folder before = AllSaves();
+            std::vector<Folder> moments;
+            const auto note = [&] { StandIns().files.onWritten = [&] { moments.push_back(AllSaves()); }; };
+            if (full) {
+                SetWritesFail(true);
+            } else {
+                note();
+            }
+            EXPECT_EQ(ErrandRunner(Game()).Run(trade.errand), std::nullopt);
+            if (full) {
+                EXPECT_EQ(AllSaves(), before);
+                SetWritesFail(false);
+                note();
+                Pause();
+            }
+            StandIns().files.onWritten = {};
+            Kill();
+            const auto firstChange = [&](const Value& value) {
+                return std::ranges::find_if(moments,
+                                            [&](const Folder& now) { return value.In(now) != value.In(before); }) -
+                       moments.begin();
+            };
+            EXPECT_LT(firstChange(trade.received), std::ssize(moments));
+            EXPECT_LE(firstChange(trade.given), firstChange(trade.received));
+        }
     }
+}
+
+/// Kills the game at random within 150 ms of a paid press, in a process of its own: on a healthy disk, and on one
+/// that is full at the press and has room again a moment later.
+TEST_F(BetweenWritesTest, AKillAfterAPaidPressNeverLeavesTheGoodsWithoutTheirPrice) {
+    const Folder rich = MakeRichSave();
+    engine::Random random(7);
+    const int kills = IsLongRun() ? 20 : 1;
+    int total = 0;
+    int landed = 0;
+    int paidOnly = 0;
+    for (auto trade = Trades().begin(); trade != Trades().end();) {
+        const auto end =
+            std::find_if(trade, Trades().end(), [&](const Trade& other) { return other.errand != trade->errand; });
+        for (const bool full : {false, true}) {
+            for (int round = 0; round < kills && !HasFailure(); ++round) {
+                SCOPED_TRACE(fmt::format("{}{}, kill {}", trade->errand.back(), full ? " on a full disk" : "", round));
+                Restore(rich);
+                const Folder before = AllSaves();
+                const std::chrono::microseconds delay(random.Range(0, 150'000));
+                const int frees = random.Range(0, 30);
+                void* page =
+                    mmap(nullptr, sizeof(std::atomic<bool>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+                const pid_t child = page == MAP_FAILED ? -1 : (new (page) std::atomic<bool>(false), fork());
+                ASSERT_GE(child, 0) << "cannot start a process";
+                auto& pressed = *static_cast<std::atomic<bool>*>(page);
+                if (child == 0) {
+                    prctl(PR_SET_PDEATHSIG, SIGKILL);
+                    try {
+                        Launch({.date = kSameDay});
+                        for (auto control = trade->errand.begin(); control + 1 != trade->errand.end(); ++control) {
+                            Tap(*control);
+                        }
+                        SetWritesFail(full);
+                        pressed = true;
+                        Tap(trade->errand.back());
+                        if (full) {
+                            Step(frees);
+                            SetWritesFail(false);
+                            Pause();
+                        }
+                        while (true) {
+                            std::this_thread::sleep_for(1s);
+                        }
+                    } catch (const std::exception& error) {
+                        fmt::print(stderr, "{}\n", error.what());
+                    }
+                    _exit(1);
+                }
+                for (const auto limit = Clock::now() + 60s; !pressed && Clock::now() < limit;) {
+                    std::this_thread::sleep_for(100us);
+                }
+                std::this_thread::sleep_for(delay);
+                kill(child, SIGKILL);
+                int status = 0;
+                waitpid(child, &status, 0);
+                munmap(page, sizeof(std::atomic<bool>));
+                ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended by itself";
+
+                const Folder left = WithoutDrafts(AllSaves());
+                for (auto check = trade; check != end; ++check) {
+                    const bool given = check->given.In(left) != check->given.In(before);
+                    const bool received = check->received.In(left) != check->received.In(before);
+                    EXPECT_TRUE(given || !received) << "received " << check->received.file << " unpaid";
+                    paidOnly += given && !received ? 1 : 0;
+                }
+                ++total;
+                landed += left != WithoutDrafts(before) ? 1 : 0;
+                Launch({.date = kSameDay});
+                EXPECT_TRUE(HasStarted()) << Text("Failure/Message");
+                Kill();
+            }
+        }
+        trade = end;
+    }
+    fmt::print("{} kills after a paid press, {} of them after a save reached the disk; {} checks found the price paid "
+               "and the goods not yet\n",
+               total, landed, paidOnly);
 }
 
 TEST_F(BetweenWritesTest, WhatIsPaidForIsSavedBeforeItsRevealOrPopupCloses) {

@@ -16,9 +16,6 @@ std::vector<std::string> Differences(const Folder& one, const Folder& other);
 /// What the tests of kills, damaged files and failing writes share.
 class SavesTest : public support::GameTest {
 protected:
-    /// The saves are written as in the real window: once each frame is done.
-    SavesTest() { options.finishesFramesLater = true; }
-
     /// Later on the day of the rich save.
     static constexpr const char* kSameDay = "2026-03-02 10:00:00";
 

@@ -90,7 +90,6 @@ void WaitInLongFrames(Driver& game, double seconds) {
     for (long left = std::lround(seconds / World::kLongestFrame); left > 0; --left) {
         game.GetStandIns().calendar.Skip(frame);
         game.GetWorld().RunFrame(World::kLongestFrame);
-        game.GetWorld().FinishFrame();
     }
 }
 

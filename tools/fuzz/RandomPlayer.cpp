@@ -49,7 +49,6 @@ std::string FamilyOf(const Object& control) {
 RandomPlayer::RandomPlayer(Plan plan) : _plan(std::move(plan)), _random(_plan.seed) {
     _launch.dataDirectory = _plan.dataDirectory;
     _launch.feedbackUrl = "https://example.org/feedback";
-    _launch.finishesFramesLater = true;
     log::Redirect([this](log::Level level, std::string_view text) {
         if (level == log::Level::Error && _errorLine.empty()) {
             _errorLine = text;

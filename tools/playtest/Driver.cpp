@@ -80,9 +80,6 @@ Driver::Driver(const LaunchOptions& options) {
     GetStandIns().files.failsWrites = options.failsWrites;
     GetStandIns().files.onWritten = options.onWritten;
     _world = std::make_unique<World>(_hardware->device);
-    if (options.finishesFramesLater) {
-        _world->FinishFramesLater();
-    }
     if (options.buildScene) {
         _world->Build([&] { options.buildScene(*_world); });
         Step();
@@ -105,13 +102,6 @@ void Driver::Step(long frames) {
     for (long frame = 0; frame < frames; ++frame) {
         GetStandIns().calendar.CountFrame();
         world.RunFrame(1.0 / kFramesPerSecond);
-        if (world.FinishesFramesLater()) {
-            world.FinishFrame();
-        }
-    }
-    // Whatever a step leads to is on the disk when it returns.
-    if (world.FinishesFramesLater() && game::SaveStore::HasInstance()) {
-        game::SaveStore::Instance().FinishWrites();
     }
 }
 

@@ -25,8 +25,6 @@ struct LaunchOptions {
     bool failsWrites = false;
     /// Called after each write, those of start-up included: the moments at which a kill leaves different files.
     std::function<void()> onWritten;
-    /// Writes the saves once each frame is done, as the real window does, in place of as they are made.
-    bool finishesFramesLater = false;
     /// Builds another scene in place of the game's, to try a few components by themselves.
     std::function<void(engine::World&)> buildScene;
 };

@@ -91,40 +91,17 @@ bool FallibleFiles::Fails(const std::string& path) const {
     return failsWrites && (failingName.empty() || path.ends_with("/" + failingName));
 }
 
-void FallibleFiles::Note(const std::string& path) {
-    const std::lock_guard lock(_counting);
-    ++writes[NameOf(path)];
-}
-
 std::string FallibleFiles::Read(const std::string& path) const {
-    {
-        const std::lock_guard lock(_counting);
-        ++reads[NameOf(path)];
-    }
+    ++reads[NameOf(path)];
     return DiskFiles::Read(path);
 }
 
 void FallibleFiles::Write(const std::string& path, std::string_view bytes) {
-    Note(path);
+    ++writes[NameOf(path)];
     if (Fails(path)) {
         throw engine::Error("cannot write " + path + ": No space left on device");
     }
     DiskFiles::Write(path, bytes);
-}
-
-void FallibleFiles::WriteAll(const std::vector<std::pair<std::string, std::string>>& files) {
-    for (const auto& file : files) {
-        Note(file.first);
-    }
-    for (const auto& file : files) {
-        if (Fails(file.first)) {
-            throw engine::Error("cannot write " + file.first + ": No space left on device");
-        }
-    }
-    DiskFiles::WriteAll(files);
-}
-
-void FallibleFiles::OnReplaced() {
     if (onWritten) {
         onWritten();
     }

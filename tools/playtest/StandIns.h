@@ -10,7 +10,6 @@
 #include <deque>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <vector>
 
 // The parts of the device that a run without a window replaces. They keep what they were asked to do.
@@ -90,16 +89,13 @@ struct RecordingKeyboard : engine::Keyboard {
     bool isOn = false;
 };
 
-/// The real file system, on a disk that can be full for a while. Saves are written on the files' own thread, which
-/// reads the fields below and calls `onWritten`: set them, and read the counts, only between the driver's steps,
-/// each of which ends once its saves are written.
+/// The real file system, on a disk that can be full for a while.
 class FallibleFiles : public platform::DiskFiles {
 public:
     using DiskFiles::DiskFiles;
-    ~FallibleFiles() override { StopWritingLater(); }
     std::string Read(const std::string& path) const override;
+    /// Calls `onWritten` once the file holds the bytes.
     void Write(const std::string& path, std::string_view bytes) override;
-    void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) override;
 
     bool failsWrites = false;
     /// While writes fail, only those of a file with this name do, unless it is empty.
@@ -110,12 +106,7 @@ public:
     std::map<std::string, int> writes;
 
 private:
-    void Note(const std::string& path);
     bool Fails(const std::string& path) const;
-    void OnReplaced() override;
-
-    /// The game reads on its own thread while saves are written.
-    mutable std::mutex _counting;
 };
 
 /// Real reads that are over at their first poll, so that the network's speed never changes which frame is which.

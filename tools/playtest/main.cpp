@@ -53,8 +53,6 @@ int main(int argc, char** argv) try {
     launch.dataDirectory = options.dataDirectory;
     launch.tables = options.tables;
     launch.feedbackUrl = options.feedbackUrl;
-    // As in the window, each frame's saves are written once it is done, and while the next ones run.
-    launch.finishesFramesLater = true;
     return Play(launch, scriptPath);
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';

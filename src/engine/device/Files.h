@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace engine {
 
@@ -19,24 +17,9 @@ public:
 
     virtual bool Exists(const std::string& path) const = 0;
     virtual std::string Read(const std::string& path) const = 0;
-    /// Replaces the file in one step: after a failure or a crash it holds either the old bytes or the new.
+    /// Replaces the file in one step, before it returns: after a failure or a crash it holds either the old bytes or
+    /// the new, and once it returns the new bytes outlast a crash of the system too.
     virtual void Write(const std::string& path, std::string_view bytes) = 0;
-    /// Replaces each as `Write` does, in this order; a failure is raised once those before it are written.
-    virtual void WriteAll(const std::vector<std::pair<std::string, std::string>>& files) = 0;
-
-    /// Writes that `WriteLater` could not make: the one that failed and those asked for after it, in their order.
-    struct Unwritten {
-        std::string reason;
-        std::vector<std::pair<std::string, std::string>> files;
-    };
-    /// Replaces the file as `Write` does, on another thread, and returns at once unless many such writes wait. The
-    /// files are replaced in the order asked for, and `Write` and `WriteAll` first wait for those asked for before.
-    /// Until it is written, reading the file reads these bytes. After a failure nothing more is written this way
-    /// until `TakeUnwritten`.
-    virtual void WriteLater(std::string path, std::string bytes) = 0;
-    /// After a failure, the writes that `WriteLater` could not make, which it then forgets; nothing otherwise. With
-    /// `waits`, first waits until every write asked for is made or has failed.
-    virtual std::optional<Unwritten> TakeUnwritten(bool waits) = 0;
     /// A folder that is already there is fine, as long as it can be written to.
     virtual void CreateDirectory(const std::string& path) = 0;
 };

@@ -88,41 +88,39 @@ TEST_F(SaveStoreTest, AFailedSaveIsMadeGoodAtQuit) {
     EXPECT_EQ(OnDisk(), 1);
 }
 
-/// As in the real window, where saves wait until the frame is drawn.
-class DeferredSaveStoreTest : public SaveStoreTest {
-protected:
-    void SetUp() override {
-        options.finishesFramesLater = true;
-        SaveStoreTest::SetUp();
-    }
-};
-
-TEST_F(DeferredSaveStoreTest, SavesReachTheirFilesInTheirOrderOnceTheFrameIsDone) {
+TEST_F(SaveStoreTest, SavesThatFailedReachTheirFilesInTheOrderTheyWereMade) {
     Save(1);
-    Step();
-    // At each write: the floor on disk, and whether the name is there yet.
-    std::vector<std::pair<int, bool>> writes;
-    StandIns().files.onWritten = [&] { writes.emplace_back(OnDisk(), HasSave("personal-information.json")); };
-    RemoveSave("personal-information.json");
-
+    // At each write: the floor on disk, and the name on disk.
+    std::vector<std::pair<int, std::string>> writes;
+    const auto name = [this] {
+        return SaveJson<PersonalInformation>::Read(ReadSave("personal-information.json")).Name;
+    };
+    StandIns().files.onWritten = [&] { writes.emplace_back(OnDisk(), name()); };
+    const auto saveName = [](const char* given) {
+        Store().SaveDataJsonFileByType(PersonalInformation{given}, TypeJsonData::PersonalInformation);
+    };
+    saveName("Ann");
+    // Each is on the disk when the call returns.
     Save(2);
-    Store().SaveDataJsonFileByType(PersonalInformation{"Ann"}, TypeJsonData::PersonalInformation);
-    Save(3);
-    EXPECT_EQ(OnDisk(), 1);
-    EXPECT_EQ(Load(), 3);
-    Step();
-    EXPECT_THAT(writes, testing::ElementsAre(std::pair(2, false), std::pair(2, true), std::pair(3, true)));
+    EXPECT_EQ(OnDisk(), 2);
+    writes.clear();
 
     SetWritesFail(true);
+    saveName("Bo");
+    Save(3);
+    saveName("Cy");
     Save(4);
-    Step();
-    EXPECT_TRUE(Logged("Unable to save data due to: ", log::Level::Error));
-    EXPECT_TRUE(Logged("Could not save file!", log::Level::Error));
-    EXPECT_EQ(Load(), 4);
-    SetWritesFail(false);
     Save(5);
-    Quit();
-    EXPECT_EQ(OnDisk(), 5);
+    EXPECT_EQ(Load(), 5);
+    EXPECT_EQ(Store().LoadDataJsonFileByType<PersonalInformation>(TypeJsonData::PersonalInformation).Name, "Cy");
+    EXPECT_TRUE(writes.empty());
+    SetWritesFail(false);
+    saveName("Di");
+    // The files pass only through states that the game passed through, the newest of a run of one file at once.
+    EXPECT_THAT(writes, testing::ElementsAre(std::pair(2, "Bo"), std::pair(3, "Bo"), std::pair(3, "Cy"),
+                                             std::pair(5, "Cy"), std::pair(5, "Di")));
+    EXPECT_EQ(Store().WriteFailure(), std::nullopt);
+    StandIns().files.onWritten = {};
 }
 
 } // namespace

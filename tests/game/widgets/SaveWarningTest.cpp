@@ -23,11 +23,8 @@ TEST(SaveWarning, TellsTheReasonWithoutThePath) {
     }
 }
 
-/// As in the real window, where the saves of a frame are written once it is drawn.
 class SaveWarningTest : public support::GameTest {
 protected:
-    void SetUp() override { options.finishesFramesLater = true; }
-
     bool IsWarned() const { return IsShown("SaveWarning/Message"); }
 };
 

@@ -4,9 +4,17 @@
 #include "game/data/DataError.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace game {
+namespace {
+
+/// Beyond this many records waiting, only each file's newest is kept, in the order of their last saves. What the
+/// last action gets then still follows what it gives, but a crash between them may lose what earlier ones got.
+constexpr std::size_t kMostUnwritten = 32;
+
+} // namespace
 
 bool JsonDataService::SaveData(std::string_view relativePath, const Encoder& encode) {
     const std::string path = FullPath(relativePath);
@@ -22,53 +30,51 @@ bool JsonDataService::SaveData(std::string_view relativePath, const Encoder& enc
         log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
         return false;
     }
-    if (_defers && !_isHeld) {
-        _deferred.emplace_back(path, std::move(text));
+    Queue(path, std::move(text));
+    if (_isHeld) {
         return true;
     }
-    return Write(path, std::move(text));
-}
-
-bool JsonDataService::Write(const std::string& path, std::string text) {
     try {
-        const auto entry = _unwritten.insert_or_assign(path, std::move(text)).first;
-        if (!_isHeld) {
-            _files.Write(path, entry->second);
-            _unwritten.erase(entry);
-        }
+        WriteWaiting();
     } catch (const std::exception& error) {
         log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
         _failure = error.what();
         return false;
     }
-    RetryFailed();
     return true;
 }
 
-int JsonDataService::Flush() {
-    int failures = Settle(false);
-    for (auto& [path, text] : std::exchange(_deferred, {})) {
-        // After a failure, each is written by itself, which also tries the failed ones again.
-        if (!_isHeld && _unwritten.empty()) {
-            _files.WriteLater(path, std::move(text));
-        } else {
-            failures += Write(path, std::move(text)) ? 0 : 1;
+void JsonDataService::Queue(const std::string& path, std::string text) {
+    // A record that only replaces the one just before it passes through no state of the files that matters.
+    if (!_unwritten.empty() && _unwritten.back().first == path) {
+        _unwritten.back().second = std::move(text);
+        return;
+    }
+    _unwritten.emplace_back(path, std::move(text));
+    if (_unwritten.size() <= kMostUnwritten) {
+        return;
+    }
+    std::vector<std::pair<std::string, std::string>> newest;
+    for (auto record = _unwritten.rbegin(); record != _unwritten.rend(); ++record) {
+        if (std::ranges::none_of(newest, [&](const auto& kept) { return kept.first == record->first; })) {
+            newest.push_back(std::move(*record));
         }
     }
-    return failures;
+    _unwritten.assign(std::make_move_iterator(newest.rbegin()), std::make_move_iterator(newest.rend()));
 }
 
-int JsonDataService::Settle(bool waits) {
-    std::optional<engine::Files::Unwritten> unwritten = _files.TakeUnwritten(waits);
-    if (!unwritten) {
-        return 0;
+void JsonDataService::WriteWaiting() {
+    auto record = _unwritten.begin();
+    try {
+        for (; record != _unwritten.end(); ++record) {
+            _files.Write(record->first, record->second);
+        }
+    } catch (...) {
+        _unwritten.erase(_unwritten.begin(), record);
+        throw;
     }
-    log::Info("Saves written later failed: {}", unwritten->reason);
-    int failures = 0;
-    for (auto& [path, text] : unwritten->files) {
-        failures += Write(path, std::move(text)) ? 0 : 1;
-    }
-    return failures;
+    _unwritten.clear();
+    _failure.reset();
 }
 
 void JsonDataService::LoadData(std::string_view relativePath, const Decoder& decode) const {
@@ -96,43 +102,23 @@ bool JsonDataService::CheckExistFile(std::string_view relativePath) const {
 }
 
 void JsonDataService::Release() {
-    Settle();
-    for (auto& [path, text] : std::exchange(_deferred, {})) {
-        _unwritten.insert_or_assign(path, std::move(text));
-    }
-    _files.WriteAll({_unwritten.begin(), _unwritten.end()});
-    _unwritten.clear();
-    _failure.reset();
+    WriteWaiting();
     _isHeld = false;
 }
 
-void JsonDataService::Retry() {
+bool JsonDataService::Retry() {
     if (_isHeld) {
-        return;
+        return _unwritten.empty();
     }
-    Flush();
-    Settle();
-    RetryFailed();
-}
-
-void JsonDataService::RetryFailed() {
-    if (_isHeld) {
-        return;
+    try {
+        WriteWaiting();
+    } catch (const std::exception& error) {
+        // The first failure was logged as an error; this one may come again with every coin.
+        log::Info("Still unable to save: {}", error.what());
+        _failure = error.what();
+        return false;
     }
-    for (auto entry = _unwritten.begin(); entry != _unwritten.end();) {
-        try {
-            _files.Write(entry->first, entry->second);
-            entry = _unwritten.erase(entry);
-        } catch (const std::exception& error) {
-            // The first failure was logged as an error; this one may come again with every coin.
-            log::Info("Still unable to save: {}", error.what());
-            _failure = error.what();
-            ++entry;
-        }
-    }
-    if (_unwritten.empty()) {
-        _failure.reset();
-    }
+    return true;
 }
 
 std::string JsonDataService::FullPath(std::string_view relativePath) const {
@@ -144,13 +130,9 @@ bool JsonDataService::Exists(const std::string& path) const {
 }
 
 const std::string* JsonDataService::Unwritten(const std::string& path) const {
-    const auto deferred =
-        std::find_if(_deferred.rbegin(), _deferred.rend(), [&](const auto& save) { return save.first == path; });
-    if (deferred != _deferred.rend()) {
-        return &deferred->second;
-    }
-    const auto unwritten = _unwritten.find(path);
-    return unwritten != _unwritten.end() ? &unwritten->second : nullptr;
+    const auto last =
+        std::find_if(_unwritten.rbegin(), _unwritten.rend(), [&](const auto& record) { return record.first == path; });
+    return last != _unwritten.rend() ? &last->second : nullptr;
 }
 
 } // namespace game

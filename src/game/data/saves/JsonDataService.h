@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -28,12 +28,16 @@ public:
     virtual bool CheckExistFile(std::string_view relativePath) const = 0;
 };
 
-/// Keeps each record in a plain JSON file. A record that has not reached its file, because saves are held back,
-/// deferred or the write failed, waits in memory and counts as the file's content.
+/// Keeps each record in a plain JSON file, written before `SaveData` returns. A record that has not reached its file,
+/// because saves are held back or a write failed, waits in memory and counts as the file's content.
+///
+/// Records that wait are written in the order they were saved, each after those before it, so that the files only
+/// ever pass through states that the game passed through: what an action gives reaches its file before what it gets.
 class JsonDataService : public IDataService {
 public:
     explicit JsonDataService(engine::Files& files) : _files(files) {}
 
+    /// Writes the records that wait first; while one of them cannot be written, this one waits behind it.
     bool SaveData(std::string_view relativePath, const Encoder& encode) override;
     void LoadData(std::string_view relativePath, const Decoder& decode) const override;
     bool CheckExistFile(std::string_view relativePath) const override;
@@ -42,17 +46,8 @@ public:
     void Hold() { _isHeld = true; }
     /// Writes what was held back. A failure is an error, and saves then stay held.
     void Release();
-    /// Tries the deferred and the failed writes once more.
-    void Retry();
-    /// While on, a save waits for `Flush`, so that a frame does not wait for the disk.
-    void Defer(bool on) { _defers = on; }
-    /// Writes the deferred saves in the order they were made, as each would have been written at once, and answers
-    /// how many failed. A failed save waits in memory as after any failure. The writes are made while the game goes
-    /// on, and those that fail are tried once more by themselves, at the next flush or `Settle`.
-    int Flush();
-    /// Waits, if `waits`, for the writes that `Flush` began. Those that failed are written once more by themselves, as
-    /// after any failure, and the answer is how many failed again.
-    int Settle(bool waits = true);
+    /// Tries the records that wait once more, and answers whether none is left.
+    bool Retry();
     /// Why a save could not be written, for as long as any waits in memory after a failure.
     const std::optional<std::string>& Failure() const { return _failure; }
 
@@ -61,19 +56,16 @@ private:
     bool Exists(const std::string& path) const;
     /// The record saved last for a path, if it is not in its file yet.
     const std::string* Unwritten(const std::string& path) const;
-    /// False after a failure, which is logged.
-    bool Write(const std::string& path, std::string text);
-    void RetryFailed();
+    /// Puts a record behind those that wait.
+    void Queue(const std::string& path, std::string text);
+    /// Writes what waits, in order, up to the first write that fails, which is raised.
+    void WriteWaiting();
 
     engine::Files& _files;
-    /// Text by full path.
-    std::map<std::string, std::string> _unwritten;
-    /// By path and text, in the order they were saved. Each goes to its file by itself, since files written together
-    /// must reach the disk in the order that a crash could find them.
-    std::vector<std::pair<std::string, std::string>> _deferred;
+    /// By full path and text, in the order they were saved.
+    std::vector<std::pair<std::string, std::string>> _unwritten;
     std::optional<std::string> _failure;
     bool _isHeld = false;
-    bool _defers = false;
 };
 
 } // namespace game

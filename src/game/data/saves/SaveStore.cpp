@@ -1,12 +1,10 @@
 #include "game/data/saves/SaveStore.h"
 
-#include "engine/World.h"
 #include "engine/device/Device.h"
 #include "engine/device/Files.h"
 #include "game/data/DataError.h"
 
 #include <array>
-#include <utility>
 
 namespace game {
 namespace {
@@ -74,40 +72,28 @@ void SaveStore::Blame(TypeJsonData type, const std::function<void()>& apply) {
 
 void SaveStore::OnAttach() {
     _jsonDataService = std::make_unique<JsonDataService>(GetDevice().files);
-    // Where the frame loop finishes each frame once it is drawn, the saves wait until then.
-    if (GetWorld().FinishesFramesLater()) {
-        _jsonDataService->Defer(true);
-    }
 }
 
 void SaveStore::OnPause(bool paused) {
-    _isPausing = paused;
-}
-
-void SaveStore::OnFrameFinished() {
-    Report(_jsonDataService->Flush());
-    if (std::exchange(_isPausing, false)) {
-        FinishWrites();
-    }
-}
-
-void SaveStore::Report(int failures) {
-    for (; failures > 0; --failures) {
-        log::Error("Could not save file!");
+    if (paused) {
+        Retry();
     }
 }
 
 void SaveStore::OnQuit() {
-    // No frame follows, so what the other quit calls save is written at once.
-    _jsonDataService->Defer(false);
-    _jsonDataService->Retry();
+    Retry();
+}
+
+void SaveStore::Retry() {
+    if (_jsonDataService->Retry()) {
+        GetDevice().preferences.Flush();
+    }
 }
 
 void SaveStore::Save(TypeJsonData type, const IDataService::Encoder& encode) {
     // Makes good a flush that failed. It goes first for the idle timer, which counts from a moment kept there, but
     // after the saves made before, which it would pass if one of them had failed on the way to the disk.
-    Report(_jsonDataService->Settle(false));
-    GetDevice().preferences.Flush();
+    Retry();
     if (!_jsonDataService->SaveData(PathOf(type), encode)) {
         log::Error("Could not save file!");
     }

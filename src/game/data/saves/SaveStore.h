@@ -52,8 +52,6 @@ public:
     }
 
     bool CheckExistFile(TypeJsonData type) const;
-    /// Waits for the saves of earlier frames that are still being written.
-    void FinishWrites() { Report(_jsonDataService->Settle()); }
     /// Why progress is not reaching the disk, from a save or the preferences, until the failing files are written.
     std::optional<std::string> WriteFailure() const;
 
@@ -76,11 +74,9 @@ public:
 
 protected:
     void OnAttach() override;
-    void OnQuit() override;
-    /// The system may end a paused game without a word, so the pause's frame waits for its saves to be written.
+    /// The system may end a paused game without a word, so the saves that could not be written are tried again.
     void OnPause(bool paused) override;
-    /// Begins writing the saves of the frame, so that it is not held up by the disk.
-    void OnFrameFinished() override;
+    void OnQuit() override;
 
     /// From here on saves stay in memory, where loads still see them.
     void HoldSaves() { _jsonDataService->Hold(); }
@@ -89,12 +85,11 @@ protected:
 
 private:
     void Save(TypeJsonData type, const IDataService::Encoder& encode);
-    /// Logs as many failed saves.
-    static void Report(int failures);
+    /// Writes what waits after a failure, and then the preferences, which must not pass the saves made before them.
+    void Retry();
     void Load(TypeJsonData type, const IDataService::Decoder& decode) const;
 
     std::unique_ptr<JsonDataService> _jsonDataService;
-    bool _isPausing = false;
 };
 
 } // namespace game
