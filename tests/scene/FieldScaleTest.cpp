@@ -7,7 +7,9 @@
 #include "game/battle/hero/PlayerStateMachine.h"
 #include "game/battle/telegraphs/SquareBackground.h"
 #include "game/widgets/ObjectPooler.h"
+#include "platform/Bitmap.h"
 #include "support/EmptyField.h"
+#include "support/TempDirectory.h"
 
 #include <algorithm>
 
@@ -79,6 +81,57 @@ TEST_F(FieldScale, AChargeWarnsAlongTheWholeDash) {
         boss->Destroy();
         Wait(1);
     }
+}
+
+// The floor's joints are painted on the edges of its tiles, so that a marked tile covers one slab. Along the nearest
+// row, under everyone's feet, the picture is darker on the tiles' edges than half a tile away.
+TEST_F(FieldScale, ThePaintedJointsLieOnTheTiles) {
+    TempDirectory folder;
+    const std::string path = folder.Path() + "/field.png";
+    Game().Shot(path);
+    const platform::Bitmap shot = platform::Bitmap::Load(path);
+    const float shrink = static_cast<float>(shot.Width()) / engine::kScreenSize.x;
+    const engine::Camera& camera = Game().GetWorld().GetCamera();
+    const auto toShot = [&](Vec2 world) { return camera.WorldToScreen(world) * shrink; };
+
+    const std::vector<Collider*> tiles =
+        Game().GetWorld().GetPhysics().OverlapBox(Rect::Around({0, 0}, {40, 40}), SquareBackground::kTag);
+    const float lowest =
+        std::ranges::min(tiles, {}, [](const Collider* tile) { return tile->Bounds().min.y; })->Bounds().min.y;
+    const float height = tiles.front()->Bounds().Size().y;
+    // Clear of the joints across.
+    const int top = static_cast<int>(std::ceil(toShot({0, lowest + height * 0.8F}).y));
+    const int bottom = static_cast<int>(std::floor(toShot({0, lowest + height * 0.2F}).y));
+    const auto darkness = [&](float x) {
+        const int column = static_cast<int>(std::lround(x));
+        float darkest = 0;
+        for (int near = column - 1; near <= column + 1; ++near) {
+            float sum = 0;
+            for (int row = top; row <= bottom; ++row) {
+                const platform::Bitmap::Pixel pixel = shot.At(near, row);
+                sum += 765.F - pixel.r - pixel.g - pixel.b;
+            }
+            darkest = std::max(darkest, sum / static_cast<float>(3 * (bottom - top + 1)));
+        }
+        return darkest;
+    };
+    float edges = 0;
+    float middles = 0;
+    int count = 0;
+    for (const Collider* tile : tiles) {
+        const Rect bounds = tile->Bounds();
+        const float edge = toShot(bounds.min).x;
+        const float middle = toShot(bounds.Centre()).x;
+        if (bounds.min.y > lowest + 0.01F || edge < 2 || middle > static_cast<float>(shot.Width()) - 2) {
+            continue;
+        }
+        edges += darkness(edge);
+        middles += darkness(middle);
+        ++count;
+    }
+    ASSERT_GT(count, 10);
+    // Where the painting runs apart from the tiles, their edges fall on joints only about the middle of the field.
+    EXPECT_GT((edges - middles) / static_cast<float>(count), 12);
 }
 
 } // namespace
