@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/battle/Unit.h"
+#include "game/battle/telegraphs/ProgressBarAttack.h"
 #include "game/widgets/DamageText.h"
 
 #include <algorithm>
@@ -285,6 +286,7 @@ View Inspector::Look() const {
             .labels = Labels(),
             .units = Units(),
             .numbers = Numbers(),
+            .barWarnings = BarWarnings(),
             .spotlight = Spotlight()};
 }
 
@@ -364,6 +366,14 @@ std::vector<NumberView> Inspector::Numbers() const {
         numbers.push_back({words.Text(), DrawnFrom(words.Owner()).Bounds(letters.Grown(outline))});
     }
     return numbers;
+}
+
+std::vector<BarWarningView> Inspector::BarWarnings() const {
+    std::vector<BarWarningView> bars;
+    for (const game::ProgressBarAttack* bar : AllInView<game::ProgressBarAttack>(_world.Root())) {
+        bars.push_back({bar->Track().ScreenRect(), bar->FillShown()});
+    }
+    return bars;
 }
 
 std::optional<std::string> Inspector::Spotlight() const {

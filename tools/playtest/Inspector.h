@@ -36,6 +36,7 @@ public:
     std::map<std::string, std::string> Labels() const;
     std::vector<UnitView> Units() const;
     std::vector<NumberView> Numbers() const;
+    std::vector<BarWarningView> BarWarnings() const;
     std::optional<std::string> Spotlight() const;
 
 private:

@@ -91,6 +91,10 @@ void Describe(const View& view, Json& answer) {
     for (const NumberView& number : view.numbers) {
         numbers.push_back({{"text", number.text}, {"box", Corners(number.box)}});
     }
+    Json& bars = answer["barWarnings"] = Json::array();
+    for (const BarWarningView& bar : view.barWarnings) {
+        bars.push_back({{"box", Corners(bar.box)}, {"fill", Tidy(bar.fill)}});
+    }
     answer["spotlight"] = view.spotlight ? Json(*view.spotlight) : Json();
 }
 

@@ -32,6 +32,14 @@ struct NumberView {
     engine::Rect box;
 };
 
+/// The lane of a charge or smash, laid on the floor.
+struct BarWarningView {
+    /// The screen's rectangle that its drawn lane covers, y downwards.
+    engine::Rect box;
+    /// The share of the lane that has filled.
+    float fill = 0;
+};
+
 /// What a player can see and do at one moment.
 struct View {
     /// Game seconds since the launch.
@@ -44,6 +52,7 @@ struct View {
     std::map<std::string, std::string> labels;
     std::vector<UnitView> units;
     std::vector<NumberView> numbers;
+    std::vector<BarWarningView> barWarnings;
     /// The control in the hole of a click filter, while there is one.
     std::optional<std::string> spotlight;
 };

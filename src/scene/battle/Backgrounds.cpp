@@ -10,6 +10,7 @@
 namespace scene {
 namespace {
 
+/// The paving's slabs are painted narrower by as much, so that its joints still lie on the floor's tiles.
 constexpr float kSceneryWidening = 1.16F;
 constexpr float kSkyStretch = 1.42F;
 /// Art pixels above the field's far edge.

@@ -112,9 +112,13 @@ void BarCast::OnDestroyBoss() {
     RemoveBarAfter(kBrokenOffLinger);
 }
 
-void BarCast::LayBar(float width, Vec2 direction, float fillSeconds, bool isUseForAttack) {
+ProgressBarAttack& BarCast::SpawnBar() {
     _progressBarAttack =
         ProgressAttackSpawner::Instance().Spawn(_context.transform.WorldPosition()).Require<ProgressBarAttack>();
+    return *_progressBarAttack;
+}
+
+void BarCast::LayBar(float width, Vec2 direction, float fillSeconds, bool isUseForAttack) {
     _progressBarAttack->ChangeSizeSlider(width);
     _progressBarAttack->ChangeRotationSlider(direction);
     _progressBarAttack->ResetProperty(Damage(), fillSeconds, isUseForAttack);
@@ -132,6 +136,7 @@ void BarCast::OnCasting() {
 
 void CastSmashMiniBoss::CalculateWidthSlider() {
     log::Info("chem chem bo");
+    SpawnBar();
     LayBar(kSmashWidth, _context.target.WorldPosition() - _context.transform.WorldPosition(), kSmashWindUp, true);
     Begin(kSmashWindUp, kSmashRecovery);
 }
@@ -144,8 +149,13 @@ void CastChargeMiniBoss::CalculateWidthSlider() {
     const float dashSeconds = _context.animator.ClipLength("Attack2") * kDashShare * kDashShare;
     const Vec2 from = _context.transform.WorldPosition();
     const Vec2 hero = _context.target.WorldPosition();
+    const ProgressBarAttack& bar = SpawnBar();
+    // The way to the hero is measured on the screen, and the bar takes it in its own pixels at the scale that the
+    // camera draws it at, which shows the field smaller than its art: the lane then ends where the dash ends, however
+    // near or far the camera is. Its least width is in the bar's pixels, as the smash's is, and is a little longer than
+    // the shortest dash.
     const Camera& camera = _context.transform.GetWorld().GetCamera();
-    _width = std::max(_width, Distance(camera.WorldToScreen(from), camera.WorldToScreen(hero)));
+    _width = std::max(_width, bar.FromScreen(Distance(camera.WorldToScreen(from), camera.WorldToScreen(hero))));
     ChangeTargetPos(hero - from);
     LayBar(_width, hero - from, dashSeconds, false);
     Begin(kChargeWindUp, dashSeconds);

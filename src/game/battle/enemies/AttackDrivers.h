@@ -85,7 +85,9 @@ public:
     void OnDestroyBoss();
 
 protected:
-    /// `width` is in pixels, and `direction` has y upwards.
+    /// A new bar under the enemy, which replaces the last.
+    ProgressBarAttack& SpawnBar();
+    /// `width` is in the bar's own pixels, and `direction` has y upwards.
     void LayBar(float width, Vec2 direction, float fillSeconds, bool isUseForAttack);
     void RemoveBarAfter(float seconds);
 

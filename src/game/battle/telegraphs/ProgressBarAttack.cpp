@@ -17,6 +17,15 @@ void ProgressBarAttack::ChangeRotationSlider(Vec2 direction) {
     _collider.Owner().SetRotation(std::atan2(unit.y, unit.x) * kDegreesPerRadian);
 }
 
+float ProgressBarAttack::FromScreen(float screenLength) const {
+    const Affine toScreen = _collider.Owner().ToScreen();
+    return screenLength / Length(toScreen.x);
+}
+
+float ProgressBarAttack::FillShown() const {
+    return _slider.Value();
+}
+
 void ProgressBarAttack::ResetProperty(float damage, float lengthAnimationClip, bool isUseForAttack) {
     Begin(damage, lengthAnimationClip);
     _isUseForAttack = isUseForAttack;

@@ -17,13 +17,19 @@ public:
     };
     explicit ProgressBarAttack(Links links) : AttackArea(links.collider), _track(links.track), _slider(links.slider) {}
 
-    /// In pixels.
+    /// In the bar's own pixels, which the camera shows at a scale of its own: see `FromScreen`.
     void ChangeSizeSlider(float width);
     /// With y upwards, as in the world.
     void ChangeRotationSlider(Vec2 direction);
     /// Only a bar that is used for attack hits when it is full.
     void ResetProperty(float damage, float lengthAnimationClip, bool isUseForAttack);
     void UpdateSlider();
+
+    /// The bar's own pixels that a length on the screen takes, at the scale that the camera draws the bar at.
+    float FromScreen(float screenLength) const;
+    /// The drawn lane, which the fill runs along.
+    const Object& Track() const { return _track; }
+    float FillShown() const;
 
 private:
     Object& _track;
