@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         platform::Options options;
         platform::AddOptions(app, options);
         try {
-            app.parse(argc, argv);
+            platform::ParseOptions(app, argc, argv);
         } catch (const CLI::Success& request) {
             return app.exit(request);
         } catch (const CLI::ParseError& error) {

@@ -47,7 +47,11 @@ int main(int argc, char** argv) try {
     app.add_option("--date", launch.date, "Local time at the launch")->capture_default_str();
     app.add_option("SCRIPT", scriptPath, "File of commands")->check(CLI::ExistingFile);
     app.footer(kCommandsHelp);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        platform::ParseOptions(app, argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
 
     engine::log::SetLevel(options.logLevel);
     launch.dataDirectory = options.dataDirectory;
