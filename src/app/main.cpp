@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "platform/MessageWindow.h"
 #include "platform/Options.h"
+#include "platform/ProcessSignals.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -31,6 +32,7 @@ int RefuseToStart(const std::string& reason) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::AnswerSignals();
     std::unique_ptr<app::Desktop> desktop;
     try {
         CLI::App app("Wanderstaff, an idle action role-playing game.", "wanderstaff");

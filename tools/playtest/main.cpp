@@ -1,4 +1,5 @@
 #include "platform/Options.h"
+#include "platform/ProcessSignals.h"
 #include "playtest/Driver.h"
 #include "playtest/Interpreter.h"
 
@@ -37,6 +38,7 @@ int Play(const playtest::LaunchOptions& launch, const std::string& scriptPath) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    platform::AnswerSignals();
     platform::Options options;
     playtest::LaunchOptions launch;
     std::string scriptPath;
