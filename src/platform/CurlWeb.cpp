@@ -103,7 +103,7 @@ bool IsHexDigit(char letter) {
 
 constexpr std::string_view kFileScheme = "file://";
 
-/// Whether `url` begins with `scheme`, written in small letters, in letters of either size.
+/// Whether `url` begins with `scheme`, which is given in lower case, in either case.
 bool HasScheme(std::string_view url, std::string_view scheme) {
     return url.size() >= scheme.size() &&
            std::equal(scheme.begin(), scheme.end(), url.begin(), [](char wanted, char letter) {

@@ -87,10 +87,12 @@ void ParseOptions(CLI::App& app, int argc, const char* const* argv) {
         if (argument == "--") {
             break;
         }
+        if (!argument.starts_with("--") || !argument.ends_with('=')) {
+            continue;
+        }
         const std::string name(argument.substr(0, argument.size() - 1));
-        if (const CLI::Option* option = app.get_option_no_throw(name); argument.starts_with("--") &&
-                                                                       argument.ends_with('=') && option != nullptr &&
-                                                                       option->get_items_expected_max() > 0) {
+        if (const CLI::Option* option = app.get_option_no_throw(name);
+            option != nullptr && option->get_items_expected_max() > 0) {
             throw CLI::ValidationError(name, "the value after = is empty");
         }
     }
