@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "platform/MessageWindow.h"
 #include "platform/Options.h"
+#include "platform/ProcessSignals.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -31,13 +32,14 @@ int RefuseToStart(const std::string& reason) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::AnswerSignals();
     std::unique_ptr<app::Desktop> desktop;
     try {
         CLI::App app("Wanderstaff, an idle action role-playing game.", "wanderstaff");
         platform::Options options;
         platform::AddOptions(app, options);
         try {
-            app.parse(argc, argv);
+            platform::ParseOptions(app, argc, argv);
         } catch (const CLI::Success& request) {
             return app.exit(request);
         } catch (const CLI::ParseError& error) {

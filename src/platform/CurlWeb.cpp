@@ -101,14 +101,20 @@ bool IsHexDigit(char letter) {
     return std::isxdigit(static_cast<unsigned char>(letter)) != 0;
 }
 
+constexpr std::string_view kFileScheme = "file://";
+
+/// Whether `url` begins with `scheme`, which is given in lower case, in either case.
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    return url.size() >= scheme.size() &&
+           std::equal(scheme.begin(), scheme.end(), url.begin(), [](char wanted, char letter) {
+               return wanted == std::tolower(static_cast<unsigned char>(letter));
+           });
+}
+
 /// The path of a file URL ("file:///a%20b" or "file://localhost/a%20b"), as curl opens it.
 std::optional<std::string> FilePath(const std::string& url) {
-    constexpr std::string_view kScheme = "file://";
-    const bool isFile = url.size() >= kScheme.size() &&
-                        std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char wanted, char letter) {
-                            return wanted == std::tolower(static_cast<unsigned char>(letter));
-                        });
-    const std::size_t start = isFile ? url.find('/', kScheme.size()) : std::string::npos;
+    const bool isFile = HasScheme(url, kFileScheme);
+    const std::size_t start = isFile ? url.find('/', kFileScheme.size()) : std::string::npos;
     if (start == std::string::npos) {
         return std::nullopt;
     }
@@ -243,7 +249,7 @@ private:
             return Status(status);
         }
         case CURLE_UNSUPPORTED_PROTOCOL:
-            return "only http, https and file addresses can be read";
+            return Unsupported();
         case CURLE_URL_MALFORMAT:
             return "it is not a valid address";
         case CURLE_COULDNT_RESOLVE_HOST:
@@ -271,6 +277,18 @@ private:
         default:
             return _detail[0] != '\0' ? _detail.data() : _curl.easyStrerror(result);
         }
+    }
+
+    /// Only a web address is followed from a server's answer: a file address there is the server's doing.
+    std::string Unsupported() const {
+        long redirects = 0;
+        const char* reached = nullptr;
+        if (_curl.easyGetinfo(_easy.get(), CURLINFO_REDIRECT_COUNT, &redirects) != CURLE_OK || redirects == 0 ||
+            _curl.easyGetinfo(_easy.get(), CURLINFO_EFFECTIVE_URL, &reached) != CURLE_OK || reached == nullptr) {
+            return "only http, https and file addresses can be read";
+        }
+        return HasScheme(reached, kFileScheme) ? "the server sends it on to a file address, which is not followed"
+                                               : "the server sends it on to an address that is neither http nor https";
     }
 
     void Fail(std::string reason) {

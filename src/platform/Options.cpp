@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/core.h>
 #include <map>
 #include <pwd.h>
 #include <unistd.h>
@@ -29,10 +30,27 @@ fs::path HomeDirectory() {
     return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : "/";
 }
 
-fs::path UserDataDirectory() {
+bool IsInHome() {
     // The XDG rules have an empty or relative setting ignored.
-    const fs::path chosen = FromEnvironment("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : HomeDirectory() / ".local/share") / "wanderstaff";
+    return !FromEnvironment("XDG_DATA_HOME").is_absolute();
+}
+
+fs::path UserDataDirectory() {
+    return (IsInHome() ? HomeDirectory() / ".local/share" : FromEnvironment("XDG_DATA_HOME")) / "wanderstaff";
+}
+
+/// The folders below a home are made as needed, but a home that is missing is a mistake in the settings, and the
+/// progress would be kept where the player will not find it again.
+void CheckHome() {
+    const fs::path home = HomeDirectory();
+    std::error_code unknown;
+    const fs::file_type type = fs::status(home, unknown).type();
+    if (type == fs::file_type::not_found || (type != fs::file_type::none && type != fs::file_type::directory)) {
+        throw engine::Error(fmt::format("The home folder {} {}, so there is nowhere to keep progress. Set HOME, or "
+                                        "choose a folder with --data-dir",
+                                        home.string(),
+                                        type == fs::file_type::not_found ? "does not exist" : "is not a folder"));
+    }
 }
 
 } // namespace
@@ -60,6 +78,28 @@ void AddOptions(CLI::App& app, Options& options) {
         ->type_name("LEVEL")
         ->default_str("warning")
         ->check(CLI::IsMember(&kLevels));
+}
+
+void ParseOptions(CLI::App& app, int argc, const char* const* argv) {
+    // The parser would take the next argument as the value.
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        if (argument == "--") {
+            break;
+        }
+        if (!argument.starts_with("--") || !argument.ends_with('=')) {
+            continue;
+        }
+        const std::string name(argument.substr(0, argument.size() - 1));
+        if (const CLI::Option* option = app.get_option_no_throw(name);
+            option != nullptr && option->get_items_expected_max() > 0) {
+            throw CLI::ValidationError(name, "the value after = is empty");
+        }
+    }
+    app.parse(argc, argv);
+    if (app.count("--data-dir") == 0 && IsInHome()) {
+        CheckHome();
+    }
 }
 
 std::string FindAssetDirectory() {

@@ -22,6 +22,11 @@ struct Options {
 /// Parsing then fills `options`. An empty data directory is first set to the user's own.
 void AddOptions(CLI::App& app, Options& options);
 
+/// Parses the command line for the options that `AddOptions` added, and raises a `CLI::ParseError` for what is wrong
+/// with it. An option written with "=" and no value after it is refused. So is a data folder in a home that does not
+/// exist, with an `engine::Error`.
+void ParseOptions(CLI::App& app, int argc, const char* const* argv);
+
 /// The packaged folder: "assets" beside the program, or "../share/games/wanderstaff" when installed. Throws if neither.
 std::string FindAssetDirectory();
 

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 
 #include <array>
+#include <csignal>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <system_error>
@@ -20,10 +21,15 @@ void SystemBrowser::Open(const std::string& url) {
     std::string address = url;
     const std::array<char*, 3> arguments{program.data(), address.data(), nullptr};
 
-    // In a session of its own, the browser survives a Ctrl+C that is meant for the game.
+    // In a session of its own, the browser survives a Ctrl+C that is meant for the game. The game's own answers to
+    // signals are not handed on.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGXFSZ);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
     const int reason = posix_spawnp(&child, program.c_str(), nullptr, &attributes, arguments.data(), environ);
     posix_spawnattr_destroy(&attributes);

@@ -3,6 +3,7 @@
 #include "engine/Camera.h"
 #include "engine/Log.h"
 #include "platform/Bitmap.h"
+#include "platform/DisplayLoss.h"
 
 #include <algorithm>
 
@@ -60,6 +61,7 @@ Window::Window(const std::string& title, Font& font, const std::string& assetDir
       _renderer(Own(SDL_CreateRenderer(_window.get(), -1, 0), "Cannot draw in the window")),
       _canvas(*_renderer, font, assetDirectory) {
     SDL_StopTextInput();
+    DisplayLoss::Watch(_window.get());
 }
 
 void Window::SetIcon(const std::string& pngPath) {
@@ -80,11 +82,15 @@ void Window::PollEvents(const std::function<void(engine::InputEvent)>& post) {
             post(std::move(*input));
         }
     }
+    // The game then quits as when the window is closed, with nothing more to show.
+    if (DisplayLoss::HasHappened()) {
+        _isClosed = true;
+    }
 }
 
 bool Window::IsClosing() const {
     SDL_PumpEvents();
-    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE || DisplayLoss::HasHappened();
 }
 
 void Window::Show(const std::function<void(engine::Canvas&)>& draw, const std::function<void()>& onDrawn) {

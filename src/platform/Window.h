@@ -16,7 +16,7 @@ public:
     void SetIcon(const std::string& pngPath);
     /// Hands over the events since the last call.
     void PollEvents(const std::function<void(engine::InputEvent)>& post);
-    /// True once the window has been closed or the process has had SIGINT or SIGTERM.
+    /// True once the window has been closed or lost, or the process has had SIGINT, SIGTERM or SIGHUP.
     bool IsClosed() const { return _isClosed; }
     /// Whether a request to close, such as a signal to end, waits for the next `PollEvents`.
     bool IsClosing() const;

@@ -41,7 +41,8 @@ TEST(CurlWeb, ReadsEveryByteOfAFileOrAPage) {
 }
 
 TEST(CurlWeb, AFailureGivesItsReasonAndNoBody) {
-    const LoopbackServer server({});
+    const LoopbackServer server({}, LoopbackServer::Pace::Whole,
+                                {{"/local", "file:///etc/passwd"}, {"/ftp", "ftp://127.0.0.1/KT9.db"}});
     const TempDirectory folder;
     ASSERT_EQ(mkfifo((folder.Path() + "/pipe db").c_str(), 0600), 0);
     const std::map<std::string, std::string> reasons{
@@ -49,6 +50,8 @@ TEST(CurlWeb, AFailureGivesItsReasonAndNoBody) {
         {LoopbackServer({}).Url(), "nothing answers at that address"},
         {"file:///nowhere/KT9.db", "there is no such file, or it cannot be read"},
         {"ftp://127.0.0.1/KT9.db", "only http, https and file addresses can be read"},
+        {server.Url() + "/local", "the server sends it on to a file address, which is not followed"},
+        {server.Url() + "/ftp", "the server sends it on to an address that is neither http nor https"},
         {"http://no server/KT9.db", "it is not a valid address"},
         {"file://" + folder.Path() + "/pipe%20db", "it is not a regular file"},
         {"FILE://localhost" + folder.Path(), "it is not a regular file"},

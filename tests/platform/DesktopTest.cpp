@@ -1,3 +1,4 @@
+#include "engine/Error.h"
 #include "platform/OpenAlAudio.h"
 #include "platform/Options.h"
 #include "platform/SystemBrowser.h"
@@ -12,9 +13,10 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <functional>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -39,23 +41,35 @@ private:
     std::optional<std::string> _before;
 };
 
+/// Parses the words of `line` as the game's command line.
 Options Parse(const std::string& line) {
+    std::istringstream stream(line);
+    std::vector<std::string> words{"wanderstaff"};
+    for (std::string word; stream >> word;) {
+        words.push_back(word);
+    }
+    std::vector<const char*> arguments;
+    for (const std::string& word : words) {
+        arguments.push_back(word.c_str());
+    }
     CLI::App app;
     Options options;
     AddOptions(app, options);
-    app.parse(line);
+    ParseOptions(app, static_cast<int>(arguments.size()), arguments.data());
     return options;
 }
 
 TEST(Options, TheDataDirectoryDefaultsToTheUsersOwn) {
-    const Setting home("HOME", "/home/ann");
+    const TempDirectory ann;
+    const Setting home("HOME", ann.Path());
     for (const char* ignored : {"", "relative"}) {
         const Setting data("XDG_DATA_HOME", ignored);
-        EXPECT_EQ(Parse("").dataDirectory, "/home/ann/.local/share/wanderstaff");
+        EXPECT_EQ(Parse("").dataDirectory, ann.Path() + "/.local/share/wanderstaff");
     }
     const Setting data("XDG_DATA_HOME", "/data");
     EXPECT_EQ(Parse("").dataDirectory, "/data/wanderstaff");
     EXPECT_EQ(Parse("--data-dir here").dataDirectory, "here");
+    EXPECT_EQ(Parse("--data-dir=here").dataDirectory, "here");
 
     // A home that the environment does not give comes from the user's account.
     const passwd* user = getpwuid(getuid());
@@ -65,6 +79,34 @@ TEST(Options, TheDataDirectoryDefaultsToTheUsersOwn) {
         const Setting noData("XDG_DATA_HOME", "");
         EXPECT_EQ(Parse("").dataDirectory, std::string(user->pw_dir) + "/.local/share/wanderstaff");
     }
+}
+
+/// The folders below a home are made, but not the home itself: the player would not find the progress there.
+TEST(Options, AHomeThatIsMissingOrNotAFolderIsNamed) {
+    const TempDirectory folder;
+    std::ofstream(folder.Path() + "/file") << "x";
+    const Setting noData("XDG_DATA_HOME", "");
+    for (const auto& [home, said] : {std::pair{folder.Path() + "/gone", " does not exist, "},
+                                     std::pair{folder.Path() + "/file", " is not a folder, "}}) {
+        const Setting setting("HOME", home);
+        EXPECT_THAT([] { Parse(""); },
+                    testing::ThrowsMessage<engine::Error>(testing::AllOf(
+                        testing::StartsWith("The home folder " + home + said), testing::HasSubstr("--data-dir"))));
+        EXPECT_EQ(Parse("--data-dir here").dataDirectory, "here");
+        const Setting data("XDG_DATA_HOME", folder.Path());
+        EXPECT_EQ(Parse("").dataDirectory, folder.Path() + "/wanderstaff");
+    }
+}
+
+/// Otherwise the next argument would be taken as the value: "--data-dir= --log-level info" would keep progress in a
+/// folder named "--log-level".
+TEST(Options, AnEmptyValueAfterAnEqualsSignIsRefused) {
+    for (const char* option : {"--data-dir", "--tables", "--feedback-url", "--log-level"}) {
+        EXPECT_THAT([&] { Parse(std::string(option) + "= --log-level info"); },
+                    testing::ThrowsMessage<CLI::ValidationError>(
+                        testing::StrEq(std::string(option) + ": the value after = is empty")));
+    }
+    EXPECT_THROW(Parse("--no-such-option="), CLI::ExtrasError);
 }
 
 TEST(Options, LogLevelsGoByName) {

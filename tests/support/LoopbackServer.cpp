@@ -7,8 +7,12 @@
 #include <sys/socket.h>
 #include <system_error>
 
-LoopbackServer::LoopbackServer(std::map<std::string, std::string> pages, Pace pace)
-    : _pages(std::move(pages)), _pace(pace), _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+LoopbackServer::LoopbackServer(std::map<std::string, std::string> pages, Pace pace,
+                               std::map<std::string, std::string> moved)
+    : _pages(std::move(pages)),
+      _pace(pace),
+      _moved(std::move(moved)),
+      _socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     // The developer's proxy cannot reach this server.
     setenv("no_proxy", "127.0.0.1", 1);
 
@@ -56,7 +60,14 @@ void LoopbackServer::Answer(int client) const {
         return;
     }
     const std::size_t start = request.find(' ') + 1;
-    const auto page = _pages.find(request.substr(start, request.find(' ', start) - start));
+    const std::string path = request.substr(start, request.find(' ', start) - start);
+    if (const auto move = _moved.find(path); move != _moved.end()) {
+        const std::string reply = fmt::format(
+            "HTTP/1.1 302 Found\r\nLocation: {}\r\nContent-Length: 0\r\nConnection: close\r\n\r\n", move->second);
+        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        return;
+    }
+    const auto page = _pages.find(path);
     const bool found = page != _pages.end();
     const std::string body = found ? page->second : "No such page";
     const std::string reply = fmt::format("HTTP/1.1 {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",

@@ -7,7 +7,8 @@
 #include <string>
 #include <thread>
 
-/// A tiny HTTP server on this machine. It answers the paths that it was given ("/KT9.db") and 404 to all others.
+/// A tiny HTTP server on this machine. It answers the paths that it was given ("/KT9.db"), sends those that it was
+/// told are moved on to their new addresses, and answers 404 to all others.
 class LoopbackServer {
 public:
     /// How the pages are sent.
@@ -21,7 +22,8 @@ public:
         Endless,
     };
 
-    explicit LoopbackServer(std::map<std::string, std::string> pages, Pace pace = Pace::Whole);
+    explicit LoopbackServer(std::map<std::string, std::string> pages, Pace pace = Pace::Whole,
+                            std::map<std::string, std::string> moved = {});
     ~LoopbackServer();
 
     /// "http://127.0.0.1:PORT". Once the server is gone, that is a dead address.
@@ -36,6 +38,7 @@ private:
 
     std::map<std::string, std::string> _pages;
     Pace _pace;
+    std::map<std::string, std::string> _moved;
     platform::Descriptor _socket;
     std::string _url;
     mutable std::atomic<int> _requests = 0;

@@ -1,4 +1,5 @@
 #include "platform/Options.h"
+#include "platform/ProcessSignals.h"
 #include "playtest/Driver.h"
 #include "playtest/Interpreter.h"
 
@@ -37,6 +38,7 @@ int Play(const playtest::LaunchOptions& launch, const std::string& scriptPath) {
 } // namespace
 
 int main(int argc, char** argv) try {
+    platform::AnswerSignals();
     platform::Options options;
     playtest::LaunchOptions launch;
     std::string scriptPath;
@@ -47,7 +49,11 @@ int main(int argc, char** argv) try {
     app.add_option("--date", launch.date, "Local time at the launch")->capture_default_str();
     app.add_option("SCRIPT", scriptPath, "File of commands")->check(CLI::ExistingFile);
     app.footer(kCommandsHelp);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        platform::ParseOptions(app, argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    }
 
     engine::log::SetLevel(options.logLevel);
     launch.dataDirectory = options.dataDirectory;
