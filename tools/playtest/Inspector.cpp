@@ -8,8 +8,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "game/battle/Unit.h"
-#include "game/widgets/HealthSlider.h"
 #include "game/widgets/DamageText.h"
+#include "game/widgets/HealthSlider.h"
 
 #include <algorithm>
 #include <array>
