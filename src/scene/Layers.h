@@ -4,11 +4,13 @@
 
 namespace scene {
 
-/// The drawing layer of the hero, of whoever stands well in front of him, and of the effects.
-constexpr int kForeLayer = 1;
+/// The drawing layer of the enemies' bars, over every enemy.
+constexpr int kCrowdBarLayer = 1;
+/// The drawing layer of the hero and of the effects, over every enemy and their bars, so that a crowd never hides him.
+constexpr int kForeLayer = 2;
 /// Drawing layers that lift parts of a unit over the whole battlefield.
-constexpr int kHealthBarLayer = 2;
-constexpr int kNumberLayer = 3;
+constexpr int kHealthBarLayer = 3;
+constexpr int kNumberLayer = 4;
 /// Drawing layers of the interface: the tutorial's speech goes over every popup, and only a failed start-up over it.
 constexpr int kSpeechLayer = 1;
 constexpr int kFailureLayer = 2;
@@ -24,7 +26,7 @@ struct Layers {
     Object& scenery;
     /// Tiles and the warnings that lie on them.
     Object& floor;
-    /// Drawn in the order of their feet.
+    /// Enemies are drawn in the order of their feet, and the hero over them.
     Object& units;
     Object& effects;
 

@@ -10,6 +10,7 @@
 #include "game/battle/Unit.h"
 #include "game/battle/telegraphs/ProgressBarAttack.h"
 #include "game/widgets/DamageText.h"
+#include "game/widgets/HealthSlider.h"
 
 #include <algorithm>
 #include <array>
@@ -325,7 +326,25 @@ std::map<std::string, std::string> Inspector::Labels() const {
     return labels;
 }
 
+/// What a health bar draws, on the screen: the track that holds its fills.
+Rect BarBox(const Object& bar) {
+    Rect box;
+    for (const Object* part : bar.Children()) {
+        if (!part->IsInView()) {
+            continue;
+        }
+        const Rect drawn = part->ScreenRect();
+        box = box.IsEmpty() ? drawn
+                            : Rect{{std::min(box.min.x, drawn.min.x), std::min(box.min.y, drawn.min.y)},
+                                   {std::max(box.max.x, drawn.max.x), std::max(box.max.y, drawn.max.y)}};
+    }
+    return box;
+}
+
 std::vector<UnitView> Inspector::Units() const {
+    DrawList drawList;
+    drawList.Collect(_world);
+    std::vector<std::pair<std::size_t, std::size_t>> order;
     std::vector<UnitView> units;
     for (const game::Unit* unit : AllInView<game::Unit>(_world.Root())) {
         const Vec2 position = unit->Owner().WorldPosition();
@@ -344,8 +363,17 @@ std::vector<UnitView> Inspector::Units() const {
         view.onScreen = _world.GetCamera().WorldToScreen(position);
         if (!figures.empty()) {
             view.box = figures.front()->Covered(DrawnFrom(figures.front()->Owner()));
+            order.emplace_back(drawList.PlaceOf(figures.front()->Owner()).value_or(0), units.size());
+        }
+        const std::vector<game::HealthSlider*> bars = AllInView<game::HealthSlider>(unit->Owner());
+        if (!bars.empty() && Opacity(bars.front()->Owner()) > 0.5F) {
+            view.bar = BarBox(bars.front()->Owner());
         }
         units.push_back(std::move(view));
+    }
+    std::ranges::sort(order);
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        units[order[rank].second].drawn = static_cast<int>(rank);
     }
     return units;
 }

@@ -84,6 +84,10 @@ void Describe(const View& view, Json& answer) {
             shown["clipTime"] = Tidy(unit.clipTime);
             shown["onScreen"] = {std::round(unit.onScreen.x), std::round(unit.onScreen.y)};
             shown["box"] = Corners(unit.box);
+            shown["drawn"] = unit.drawn;
+        }
+        if (!unit.bar.IsEmpty()) {
+            shown["bar"] = Corners(unit.bar);
         }
         units.push_back(std::move(shown));
     }

@@ -23,6 +23,11 @@ struct UnitView {
     engine::Vec2 onScreen;
     /// The screen's rectangle that its drawn figure covers, y downwards.
     engine::Rect box;
+    /// The screen's rectangle of its health bar over the field; empty while the bar is hidden or more than half faded,
+    /// and for a leader, whose health is shown in the interface.
+    engine::Rect bar;
+    /// Where its figure is drawn among the figures of the others: a unit drawn later covers those drawn before it.
+    int drawn = 0;
 };
 
 /// A floating number or word, while it is drawn at more than half its opacity.

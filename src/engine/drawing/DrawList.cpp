@@ -114,4 +114,12 @@ Object* DrawList::HitTest(Vec2 position) const {
     return hit != _entries.rend() ? hit->object : nullptr;
 }
 
+std::optional<std::size_t> DrawList::PlaceOf(const Object& object) const {
+    const auto found = std::ranges::find(_entries, &object, &Entry::object);
+    if (found == _entries.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(found - _entries.begin());
+}
+
 } // namespace engine

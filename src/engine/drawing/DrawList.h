@@ -2,6 +2,8 @@
 
 #include "engine/Object.h"
 
+#include <optional>
+
 namespace engine {
 
 class Canvas;
@@ -12,6 +14,8 @@ public:
     void Collect(World& world);
     void Draw(Canvas& canvas) const;
     Object* HitTest(Vec2 position) const;
+    /// Where the object is drawn among the others, from the back; none when it draws nothing.
+    std::optional<std::size_t> PlaceOf(const Object& object) const;
 
 private:
     struct Entry {

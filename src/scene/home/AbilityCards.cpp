@@ -107,7 +107,8 @@ UpgradeAbilityElement& BuildCard(Object& row, const CardLook& look) {
 } // namespace
 
 AbilityCards BuildAbilityCards(const Layers& layers) {
-    Object& board = Picture(layers.home, Bottom(0, -300, 1080, 600), "abilities/planks").Owner();
+    // Its top edge lies under the control row; the navigation covers what reaches past the screen.
+    Object& board = Picture(layers.home, Bottom(0, -264, 1080, 600), "abilities/planks").Owner();
     board.isOpaque = true;
     board.blocksPointer = true;
 

@@ -9,7 +9,11 @@
 namespace scene {
 namespace {
 
-constexpr float kRowY = 1224;
+/// Low enough that the hero's widest swing at the near edge of the field, and whoever fights him there, stays over
+/// it, and short enough to leave the ability cards their room under it.
+constexpr float kRowY = 1280;
+constexpr float kRowHeight = 140;
+constexpr float kSkillSize = 136;
 
 struct SkillLook {
     float x;
@@ -23,8 +27,8 @@ constexpr std::array kSkills{
 };
 
 Button& BuildArrow(Object& home, std::string name, float x, float direction) {
-    Button& button = kit::BlankButton(home, std::move(name), kit::TopLeft(x, kRowY, 182, 170), kit::Tone::Gold);
-    kit::Picture(kit::Face(button), kit::Centre(0, 0, 128, 128), "icons/arrow").Owner().SetScale({direction, 1});
+    Button& button = kit::BlankButton(home, std::move(name), kit::TopLeft(x, kRowY, 182, kRowHeight), kit::Tone::Gold);
+    kit::Picture(kit::Face(button), kit::Centre(0, 0, 116, 116), "icons/arrow").Owner().SetScale({direction, 1});
     return button;
 }
 
@@ -38,21 +42,21 @@ Label& BuildTip(Object& skill) {
 }
 
 SkillVisual& BuildSkill(Object& home, std::string name, const SkillLook& look) {
-    Object& skill = home.AddChild(std::move(name), kit::TopLeft(look.x, kRowY, 144, 144));
-    const Anchors face = kit::Centre(0, -1, 116, 116);
+    Object& skill = home.AddChild(std::move(name), kit::TopLeft(look.x, kRowY, kSkillSize, kSkillSize));
+    const Anchors face = kit::Centre(0, -1, 110, 110);
     kit::Picture(skill, kit::Fill(), "controls/ring");
     Object& ready = kit::Picture(skill, kit::Fill(-24), "controls/ring-lit").Owner();
     ready.SetActive(false);
     kit::Picture(skill, face, look.face);
-    kit::Picture(skill, kit::Centre(0, -1, 112, 112), look.icon);
+    kit::Picture(skill, kit::Centre(0, -1, 106, 106), look.icon);
 
-    Image& sweep = kit::Picture(skill, kit::Centre(0, 0, 128, 128), "controls/sweep");
+    Image& sweep = kit::Picture(skill, kit::Centre(0, 0, 121, 121), "controls/sweep");
     sweep.fill = Image::Fill::Radial;
     sweep.Owner().SetActive(false);
     Label& count = kit::Text(sweep.Owner(), "Count", kit::Fill(), theme::White(64));
 
     Object& lock = kit::Picture(skill, face, "controls/face-locked").Owner();
-    kit::Picture(lock, kit::Centre(0, 0, 90, 90), "icons/lock");
+    kit::Picture(lock, kit::Centre(0, 0, 85, 85), "icons/lock");
     return skill.Add<SkillVisual>({.imageCountDown = sweep,
                                    .textCountDown = count,
                                    .lockObject = lock,
@@ -91,7 +95,7 @@ Animator& BuildSwitch(Object& face) {
 ControlRow BuildControlRow(const Layers& layers) {
     Button& left = BuildArrow(layers.home, "Left", 112, -1);
     BuildSkillBar(layers.home);
-    Button& automatic = kit::BlankButton(layers.home, "Auto", kit::TopLeft(774, kRowY, 162, 138), kit::Tone::Wood);
+    Button& automatic = kit::BlankButton(layers.home, "Auto", kit::TopLeft(774, kRowY, 162, 132), kit::Tone::Wood);
     return {.left = left,
             .right = BuildArrow(layers.home, "Right", 968, 1),
             .automatic = automatic,
