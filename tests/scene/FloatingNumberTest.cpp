@@ -25,8 +25,9 @@ constexpr const char* kSwarm = R"(
     UPDATE WaveSpawnEnemy SET IDEnemy = 4, NumberEnemy = 8, ConditionNextWave = 1 WHERE Id > 4;
     UPDATE EnemyAbility SET Hp = Hp * 20;)";
 
-/// Screen pixels: about the width of a soldier's figure, the farthest that a number may stand from its unit's head.
-constexpr float kFigureWidth = 200;
+/// Screen pixels, about the width of the hero's figure. A number appears within a soldier's width of its unit's head,
+/// and it has risen, and its unit may have moved, by the next look.
+constexpr float kFigureWidth = 240;
 /// The smallest text of the interface.
 constexpr float kSmallestText = 28;
 /// Letters are laid on whole pixels of their size, which may move an edge by a pixel.

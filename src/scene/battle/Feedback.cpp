@@ -209,7 +209,7 @@ private:
     /// The places within reach, brought back into the numbers' room where they would leave it.
     template <class Visit>
     static void ForEachPlace(const Rect& room, float reach, Visit visit) {
-        const Vec2 step{std::max(room.Size().x / 3, kNumberGap), std::max(room.Size().y / 3, kNumberGap)};
+        const Vec2 step{std::max(room.Size().x / 5, kNumberGap), std::max(room.Size().y / 5, kNumberGap)};
         const int columns = static_cast<int>(reach / step.x);
         const int rows = static_cast<int>(reach / step.y);
         for (int row = -rows; row <= rows; ++row) {
