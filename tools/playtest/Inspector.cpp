@@ -287,6 +287,7 @@ View Inspector::Look() const {
             .labels = Labels(),
             .units = Units(),
             .numbers = Numbers(),
+            .faintNumbers = Numbers(true),
             .barWarnings = BarWarnings(),
             .spotlight = Spotlight()};
 }
@@ -378,11 +379,14 @@ std::vector<UnitView> Inspector::Units() const {
     return units;
 }
 
-std::vector<NumberView> Inspector::Numbers() const {
+std::vector<NumberView> Inspector::Numbers(bool faint) const {
     std::vector<NumberView> numbers;
     for (const game::DamageText* number : AllInView<game::DamageText>(_world.Root())) {
         const Label& words = number->Words();
-        if (words.Text().empty() || !words.Owner().IsInView() || words.GetColor().a * Opacity(words.Owner()) <= 0.5F) {
+        // A number's own fade lowers its colour's opacity; a crowd lowers that of its object.
+        const float fade = words.GetColor().a;
+        if (words.Text().empty() || !words.Owner().IsInView() || fade <= 0.5F ||
+            (fade * Opacity(words.Owner()) <= 0.5F) != faint) {
             continue;
         }
         const TextLayout& laid = words.Laid();
@@ -391,7 +395,7 @@ std::vector<NumberView> Inspector::Numbers() const {
         const Rect letters{{laid.glyphs.empty() ? laid.end.x : laid.glyphs.front().position.x,
                             baseline - (TextLayout::kCapHeight * laid.size)},
                            {laid.end.x, baseline}};
-        numbers.push_back({words.Text(), DrawnFrom(words.Owner()).Bounds(letters.Grown(outline))});
+        numbers.push_back({number->Serial(), words.Text(), DrawnFrom(words.Owner()).Bounds(letters.Grown(outline))});
     }
     return numbers;
 }

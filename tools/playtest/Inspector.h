@@ -35,7 +35,8 @@ public:
     std::map<std::string, engine::Rect> ControlRects() const;
     std::map<std::string, std::string> Labels() const;
     std::vector<UnitView> Units() const;
-    std::vector<NumberView> Numbers() const;
+    /// The floating numbers that can be read, or with `faint` those that a crowd dims below half their opacity.
+    std::vector<NumberView> Numbers(bool faint = false) const;
     std::vector<BarWarningView> BarWarnings() const;
     std::optional<std::string> Spotlight() const;
 

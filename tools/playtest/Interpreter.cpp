@@ -91,9 +91,12 @@ void Describe(const View& view, Json& answer) {
         }
         units.push_back(std::move(shown));
     }
-    Json& numbers = answer["numbers"] = Json::array();
-    for (const NumberView& number : view.numbers) {
-        numbers.push_back({{"text", number.text}, {"box", Corners(number.box)}});
+    for (const auto& [name, list] :
+         {std::pair{"numbers", &view.numbers}, std::pair{"faintNumbers", &view.faintNumbers}}) {
+        Json& numbers = answer[name] = Json::array();
+        for (const NumberView& number : *list) {
+            numbers.push_back({{"id", number.id}, {"text", number.text}, {"box", Corners(number.box)}});
+        }
     }
     Json& bars = answer["barWarnings"] = Json::array();
     for (const BarWarningView& bar : view.barWarnings) {

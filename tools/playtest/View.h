@@ -2,6 +2,7 @@
 
 #include "engine/Math.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,8 +31,10 @@ struct UnitView {
     int drawn = 0;
 };
 
-/// A floating number or word, while it is drawn at more than half its opacity.
+/// A floating number or word.
 struct NumberView {
+    /// The same through one flight, and new at every spawn, also of a number taken back from the air.
+    std::uint64_t id = 0;
     std::string text;
     /// Its letters and their outline, on the screen.
     engine::Rect box;
@@ -56,7 +59,10 @@ struct View {
     /// The texts on the screen, by address.
     std::map<std::string, std::string> labels;
     std::vector<UnitView> units;
+    /// The floating numbers drawn at more than half their opacity.
     std::vector<NumberView> numbers;
+    /// Those that would be, but that a crowd leaves only as a glimmer.
+    std::vector<NumberView> faintNumbers;
     std::vector<BarWarningView> barWarnings;
     /// The control in the hole of a click filter, while there is one.
     std::optional<std::string> spotlight;

@@ -1,5 +1,6 @@
 #include "scene/battle/Feedback.h"
 
+#include "engine/Camera.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
@@ -21,20 +22,24 @@ constexpr int kNumbers = 48;
 constexpr int kKillPickups = 48;
 constexpr int kGems = 8;
 
-/// Pixels from a unit's position, at full scale: over a soldier's head.
-constexpr Vec2 kNumberPlace{0, -200};
+/// World units over a unit's position, and so over a soldier's head: where its numbers appear.
+constexpr float kNumberLift = 1;
+/// World units: the farthest from there that a number is drawn aside, about a soldier's width, so that it is still
+/// seen whose it is.
+constexpr float kNumberReach = 1.3F;
 /// Where numbers may float, in screen pixels: under the round buttons and the leaders' plates, over the control row,
 /// and as far from the screen's edges as the camera shakes.
 constexpr Rect kNumberRoom{{24, 436}, {1056, 1124}};
-/// Between two numbers, and for the camera, which may still move after they are placed.
+/// Screen pixels between two numbers, and for the camera, which may still move after they are placed.
 constexpr float kNumberGap = 6;
-/// A number for which the crowd leaves no place of its own is only a glimmer.
+/// A number for which the crowd leaves no place of its own is only a glimmer, though no smaller than the interface's
+/// smallest text, in screen pixels.
 constexpr float kCrowdedOpacity = 0.3F;
+constexpr float kCrowdedHeight = 28;
 
-/// Where a number is drawn beside the path that its unit gave it: screen pixels, kept until it must move.
+/// Which flight of its number was placed, and whether the crowd left it a place of its own.
 struct NumberPlace : Component {
     std::uint64_t serial = 0;
-    Vec2 offset{0};
     bool isCrowded = false;
 };
 
@@ -43,14 +48,31 @@ Affine DrawnFrom(const Object& object) {
     return object.ToScreen() * Affine::Of(Vec2(0), 0, {1, -1});
 }
 
+Rect Moved(const Rect& rect, Vec2 offset) {
+    return {rect.min + offset, rect.max + offset};
+}
+
 float OverlapArea(const Rect& one, const Rect& other) {
     const Rect common = one.Intersection(other);
     return common.IsEmpty() ? 0 : common.Size().x * common.Size().y;
 }
 
-/// Keeps every floating number readable: each keeps its own rise, swell and fade from its unit, but is drawn beside
-/// that path where the numbers before it, the controls or the screen's edge would hide or cut it. The room that a
-/// number takes is what it covers from now until it fades, so that a place once found stays free.
+/// The screen's rectangle of a label's letters and their outline.
+Rect Letters(const Label& words) {
+    const TextLayout& laid = words.Laid();
+    if (laid.glyphs.empty()) {
+        return {};
+    }
+    const float outline = words.Style().outline * laid.size / words.Style().size;
+    const Rect letters{{laid.glyphs.front().position.x, laid.end.y - (TextLayout::kCapHeight * laid.size)},
+                       {laid.end.x, laid.end.y}};
+    return DrawnFrom(words.Owner()).Bounds(letters.Grown(outline));
+}
+
+/// Keeps every floating number readable and beside its unit. A number appears over its unit's head, or, where the
+/// numbers before it, the hero's figure, the controls or the screen's edge leave no room, a little aside; that place is
+/// chosen once, and from there it rises, swells and fades on its own. The room that a number takes is what it covers
+/// from now until it fades, so that a place once found stays free. Where no place is free, it is drawn faint.
 class NumberLayout : public Component {
 public:
     explicit NumberLayout(const RigView& hero) : _hero(hero) {}
@@ -61,9 +83,7 @@ private:
     struct Shown {
         DamageText* number;
         NumberPlace* place;
-        Object* words;
-        /// On the screen, without the offset.
-        Rect room;
+        const Label* words;
     };
 
     void OnLateFrame() override {
@@ -73,109 +93,171 @@ private:
                 continue;
             }
             if (auto* number = child->Get<DamageText>(); number != nullptr) {
-                shown.push_back({number, &child->Require<NumberPlace>(), &number->Words().Owner(), {}});
+                shown.push_back({number, &child->Require<NumberPlace>(), &number->Words()});
             }
         }
         if (shown.empty()) {
             return; // Posing the hero's figure costs more than all else here.
         }
         std::ranges::sort(shown, {}, [](const Shown& entry) { return entry.number->Serial(); });
-        // The player watches the hero: no number hides his head and body. Posing his figure is the dearest part of
-        // this, and it moves little in a few frames.
+        // The player watches the hero: no number appears over his head and body. Posing his figure is the dearest
+        // part of this, and it moves little in a few frames.
         if (_framesToHeroPose-- <= 0) {
             _heroCovers = _hero.Covered(DrawnFrom(_hero.Owner()));
             _framesToHeroPose = kFramesPerHeroPose - 1;
         }
-        std::vector<Rect> taken{_heroCovers};
-        for (Shown& entry : shown) {
-            if (entry.place->serial != entry.number->Serial()) {
-                entry.place->serial = entry.number->Serial();
-                entry.place->offset = Vec2(0);
-                entry.place->isCrowded = false;
+        // Those in flight keep their places, and those that have just appeared find theirs around them, in order. Only
+        // the screen's edge, which stops a number that the camera carries, can bring an older one into a number's
+        // room: that one is then a glimmer.
+        std::vector<Rect> taken;
+        for (const Shown& entry : shown) {
+            if (entry.place->serial == entry.number->Serial()) {
+                const Rect room = KeptOnScreen(*entry.number);
+                if (!entry.place->isCrowded && std::ranges::any_of(taken, [&room](const Rect& other) {
+                        return !room.Intersection(other).IsEmpty();
+                    })) {
+                    entry.place->isCrowded = true;
+                    entry.words->Owner().opacity = kCrowdedOpacity;
+                }
+                if (!entry.place->isCrowded) {
+                    taken.push_back(room.Grown(kNumberGap));
+                }
             }
-            entry.words->SetLocalPosition(Vec2(0));
-            entry.room = Room(*entry.number);
-            Place(entry, taken);
-            const Vec2 offset = entry.place->offset;
-            taken.push_back(Rect{entry.room.min + offset, entry.room.max + offset}.Grown(kNumberGap));
-            const Affine toLocal = DrawnFrom(*entry.words->Parent()).Inverse();
-            const Vec2 local = toLocal * offset - toLocal * Vec2(0);
-            entry.words->SetLocalPosition({local.x, -local.y});
-            entry.words->opacity = entry.place->isCrowded ? kCrowdedOpacity : 1;
+        }
+        taken.push_back(_heroCovers);
+        for (const Shown& entry : shown) {
+            if (entry.place->serial != entry.number->Serial()) {
+                Appear(entry, taken);
+            }
+            if (entry.place->isCrowded) {
+                KeepLegible(*entry.number);
+            }
         }
     }
 
-    static Rect Room(const DamageText& number) {
-        const Label& words = number.Words();
-        const TextLayout& laid = words.Laid();
-        if (laid.glyphs.empty()) {
-            return {};
+    static void Appear(const Shown& entry, std::vector<Rect>& taken) {
+        NumberPlace& place = *entry.place;
+        place.serial = entry.number->Serial();
+        entry.words->Owner().SetScale(1);
+        // The number rises in the field's units, which the camera draws at a scale of its own.
+        Object& number = entry.number->Owner();
+        const Affine fieldToScreen = number.Parent()->ToScreen();
+        const Affine screenToField = fieldToScreen.Inverse();
+        const Vec2 lift = fieldToScreen * Vec2(0, kNumberLift) - fieldToScreen * Vec2(0);
+        const float reach = Length(fieldToScreen * Vec2(kNumberReach, 0) - fieldToScreen * Vec2(0));
+        const Rect room = Moved(Room(*entry.number), lift);
+        // Red to the left of the hero and green to his right, so that the colours keep apart.
+        const Color color = entry.words->GetColor();
+        const float side = color.g < 0.5F ? -1 : color.r < 0.5F ? 1 : 0;
+        const std::optional<Vec2> free = FreePlace(room, side, reach, taken);
+        place.isCrowded = !free.has_value();
+        const Vec2 offset = free.value_or(LeastCrowded(room, reach, taken));
+        if (!place.isCrowded) {
+            taken.push_back(Moved(room, offset).Grown(kNumberGap));
         }
-        const float outline = words.Style().outline * laid.size / words.Style().size;
-        const Rect letters{{laid.glyphs.front().position.x, laid.end.y - (TextLayout::kCapHeight * laid.size)},
-                           {laid.end.x, laid.end.y}};
-        const Rect now = DrawnFrom(words.Owner()).Bounds(letters.Grown(outline));
+        entry.words->Owner().opacity = place.isCrowded ? kCrowdedOpacity : 1;
+        number.SetLocalPosition(number.LocalPosition() + screenToField * (lift + offset) - screenToField * Vec2(0));
+    }
+
+    /// A number hangs in the field, so the camera's glide carries it sideways, but the screen's edge stops it. Answers
+    /// its room.
+    static Rect KeptOnScreen(const DamageText& number) {
+        const Rect room = Room(number);
+        const Rect now = Letters(number.Words());
+        const float push =
+            std::max(0.F, kNumberGap - now.min.x) - std::max(0.F, now.max.x - (kScreenSize.x - kNumberGap));
+        if (push == 0) {
+            return room;
+        }
+        Object& owner = number.Owner();
+        const Affine screenToField = owner.Parent()->ToScreen().Inverse();
+        owner.SetLocalPosition(owner.LocalPosition() + screenToField * Vec2(push, 0) - screenToField * Vec2(0));
+        return Moved(room, {push, 0});
+    }
+
+    /// It shrinks as it fades, and one that is taken back from the air shrinks through nothing: a faint one is drawn
+    /// larger, and the right way round, where it would otherwise be too small to read.
+    static void KeepLegible(const DamageText& number) {
+        Object& letters = number.Words().Owner();
+        Object& owner = number.Owner();
+        const float scale = owner.Scale().x;
+        letters.SetScale(1);
+        owner.SetScale(1);
+        const float fullHeight = Letters(number.Words()).Size().y;
+        owner.SetScale(scale);
+        const float height = fullHeight * std::abs(scale);
+        if (height > 0 && height < kCrowdedHeight) {
+            letters.SetScale(std::copysign(kCrowdedHeight / height, scale));
+        } else if (scale < 0) {
+            letters.SetScale(-1);
+        }
+    }
+
+    /// What the number covers from now until it fades.
+    static Rect Room(const DamageText& number) {
+        const Rect now = Letters(number.Words());
         // It swells about the number's origin, and rises.
         const Vec2 origin = DrawnFrom(number.Owner()) * Vec2(0);
         const float scale = std::abs(number.Owner().Scale().x);
         const float swell = scale > 0.01F ? std::max(1.F, number.PeakScale() / scale) : 1.F;
         const Rect peak{origin + (now.min - origin) * swell, origin + (now.max - origin) * swell};
         const float rise = number.RemainingRise() * std::abs(number.Owner().Parent()->ToScreen().y.y);
-        const Rect joined{{std::min(now.min.x, peak.min.x), std::min(now.min.y, peak.min.y) - rise},
-                          {std::max(now.max.x, peak.max.x), std::max(now.max.y, peak.max.y)}};
-        return joined;
+        return {{std::min(now.min.x, peak.min.x), std::min(now.min.y, peak.min.y) - rise},
+                {std::max(now.max.x, peak.max.x), std::max(now.max.y, peak.max.y)}};
     }
 
-    static bool Fits(const Rect& room, const std::vector<Rect>& taken) {
-        return kNumberRoom.Intersection(room) == room &&
-               std::ranges::none_of(taken, [&room](const Rect& other) { return !room.Intersection(other).IsEmpty(); });
-    }
-
-    /// Keeps the number's place while it is free, or takes the nearest free one.
-    static void Place(Shown& entry, const std::vector<Rect>& taken) {
-        NumberPlace& place = *entry.place;
-        const Rect room = entry.room;
-        const auto moved = [&room](Vec2 offset) { return Rect{room.min + offset, room.max + offset}; };
-        if (!place.isCrowded && Fits(moved(place.offset), taken)) {
-            return;
-        }
-        const Vec2 size = room.Size();
-        // Red to the left of the hero and green to his right, so that the colours keep apart.
-        const Color color = entry.number->Words().GetColor();
-        const float side = color.g < 0.5F ? -1 : color.r < 0.5F ? 1 : 0;
-        std::optional<Vec2> best;
-        float bestCost = 0;
-        Vec2 leastCrowded = place.offset;
-        float leastOverlap = std::numeric_limits<float>::infinity();
-        for (int row = -4; row <= 3; ++row) {
-            for (int column = -5; column <= 5; ++column) {
-                Vec2 offset{column * (size.x / 2 + kNumberGap), row * (size.y * 0.55F + kNumberGap)};
-                // Clamped into the room, which also brings back what the screen's edge would cut.
-                const Rect at = moved(offset);
-                offset.x += std::max(0.F, kNumberRoom.min.x - at.min.x) - std::max(0.F, at.max.x - kNumberRoom.max.x);
-                offset.y += std::max(0.F, kNumberRoom.min.y - at.min.y) - std::max(0.F, at.max.y - kNumberRoom.max.y);
-                const Rect clamped = moved(offset);
-                const float cost = Length(offset - place.offset) * 0.3F + std::abs(offset.x - side * size.x * 0.6F) +
-                                   std::abs(offset.y) * 1.2F + (offset.y > 0 ? offset.y : 0);
-                if (Fits(clamped, taken)) {
-                    if (!best || cost < bestCost) {
-                        best = offset;
-                        bestCost = cost;
-                    }
+    /// The places within reach, brought back into the numbers' room where they would leave it.
+    template <class Visit>
+    static void ForEachPlace(const Rect& room, float reach, Visit visit) {
+        const Vec2 step{std::max(room.Size().x / 5, kNumberGap), std::max(room.Size().y / 5, kNumberGap)};
+        const int columns = static_cast<int>(reach / step.x);
+        const int rows = static_cast<int>(reach / step.y);
+        for (int row = -rows; row <= rows; ++row) {
+            for (int column = -columns; column <= columns; ++column) {
+                Vec2 offset{static_cast<float>(column) * step.x, static_cast<float>(row) * step.y};
+                if (Length(offset) > reach) {
                     continue;
                 }
-                float overlap = 0;
-                for (const Rect& other : taken) {
-                    overlap += OverlapArea(clamped, other);
-                }
-                if (kNumberRoom.Intersection(clamped) == clamped && overlap < leastOverlap) {
-                    leastOverlap = overlap;
-                    leastCrowded = offset;
-                }
+                const Rect at = Moved(room, offset);
+                offset.x += std::max(0.F, kNumberRoom.min.x - at.min.x) - std::max(0.F, at.max.x - kNumberRoom.max.x);
+                offset.y += std::max(0.F, kNumberRoom.min.y - at.min.y) - std::max(0.F, at.max.y - kNumberRoom.max.y);
+                visit(offset, Moved(room, offset));
             }
         }
-        place.isCrowded = !best.has_value();
-        place.offset = best.value_or(leastCrowded);
+    }
+
+    /// The free place nearest to the colour's side, rather above than below.
+    static std::optional<Vec2> FreePlace(const Rect& room, float side, float reach, const std::vector<Rect>& taken) {
+        std::optional<Vec2> best;
+        float bestCost = 0;
+        ForEachPlace(room, reach, [&](Vec2 offset, const Rect& at) {
+            const bool fits =
+                kNumberRoom.Intersection(at) == at &&
+                std::ranges::none_of(taken, [&at](const Rect& other) { return !at.Intersection(other).IsEmpty(); });
+            const float cost =
+                std::abs(offset.x - side * room.Size().x * 0.6F) + std::abs(offset.y) * 1.2F + std::max(0.F, offset.y);
+            if (fits && (!best || cost < bestCost)) {
+                best = offset;
+                bestCost = cost;
+            }
+        });
+        return best;
+    }
+
+    static Vec2 LeastCrowded(const Rect& room, float reach, const std::vector<Rect>& taken) {
+        Vec2 best{0};
+        float leastOverlap = std::numeric_limits<float>::infinity();
+        ForEachPlace(room, reach, [&](Vec2 offset, const Rect& at) {
+            float overlap = 0;
+            for (const Rect& other : taken) {
+                overlap += OverlapArea(at, other);
+            }
+            if (overlap < leastOverlap) {
+                leastOverlap = overlap;
+                best = offset;
+            }
+        });
+        return best;
     }
 
     const RigView& _hero;
@@ -194,8 +276,7 @@ Template<Object> Number() {
         number.layer = kNumberLayer;
         number.Add<NumberPlace>();
         number.Add<DamageText>({
-            .textDamage = kit::Text(kit::Pixels(number), "Amount", kit::Centre(kNumberPlace.x, kNumberPlace.y, 0, 0),
-                                    theme::White(88)),
+            .textDamage = kit::Text(kit::Pixels(number), "Amount", kit::Centre(0, 0, 0, 0), theme::White(88)),
             .darkOutline = theme::Ink,
             .paleOutline = theme::Cream,
         });
