@@ -1,7 +1,6 @@
+#include "support/BusyFight.h"
+
 #include "engine/Camera.h"
-#include "support/GameTest.h"
-#include "support/PackagedTables.h"
-#include "support/Saves.h"
 
 #include <algorithm>
 #include <array>
@@ -19,16 +18,7 @@ bool Overlap(const Rect& one, const Rect& other) {
     return !one.Intersection(other).IsEmpty();
 }
 
-/// A swarm of swordsmen and archers with a mini-boss and the boss among them, all at once and slow to die.
-constexpr const char* kBusyWaves = R"(
-    UPDATE WaveSpawnEnemy SET IDEnemy = 3, NumberEnemy = 8, ConditionNextWave = 1 WHERE Id = 1;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 12, NumberEnemy = 4, ConditionNextWave = 1 WHERE Id = 2;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 16, NumberEnemy = 1, ConditionNextWave = 1 WHERE Id = 3;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 17, NumberEnemy = 1, ConditionNextWave = 1 WHERE Id = 4;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 4, NumberEnemy = 8, ConditionNextWave = 1 WHERE Id > 4;
-    UPDATE EnemyAbility SET Hp = Hp * 20;)";
-
-using BusyFightTest = support::GameTest;
+using BusyFightTest = support::BusyFight;
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
@@ -67,12 +57,7 @@ constexpr int kLooks = 1100;
 // the leaders' health is in the interface while they are on the field.
 TEST_F(BusyFightTest, NumbersAndBarsStayApartAndNothingHidesTheHero) {
     engine::log::SetLevel(engine::log::Level::Warning);
-    support::PackagedTables tables;
-    options.tables = tables.Edited(kBusyWaves);
-    WriteSave(support::kProfileFile, support::ProfileSave({.attackLevel = 24, .healthLevel = 120, .regenLevel = 96}));
-    WriteSave(support::kExpFile, support::ExpSave(18));
-    Launch();
-    Tap("Home/Auto");
+    LaunchBusyFight();
 
     const Rect screen{{0, 0}, engine::kScreenSize};
     int frames = 0;

@@ -1,8 +1,6 @@
 #include "engine/Camera.h"
 #include "engine/World.h"
-#include "support/GameTest.h"
-#include "support/PackagedTables.h"
-#include "support/Saves.h"
+#include "support/BusyFight.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,15 +13,6 @@ namespace {
 
 using engine::Rect;
 using engine::Vec2;
-
-/// A swordsmen's swarm with archers, the mini-boss and the boss, all at once and slow to die.
-constexpr const char* kSwarm = R"(
-    UPDATE WaveSpawnEnemy SET IDEnemy = 3, NumberEnemy = 8, ConditionNextWave = 1 WHERE Id = 1;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 12, NumberEnemy = 4, ConditionNextWave = 1 WHERE Id = 2;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 16, NumberEnemy = 1, ConditionNextWave = 1 WHERE Id = 3;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 17, NumberEnemy = 1, ConditionNextWave = 1 WHERE Id = 4;
-    UPDATE WaveSpawnEnemy SET IDEnemy = 4, NumberEnemy = 8, ConditionNextWave = 1 WHERE Id > 4;
-    UPDATE EnemyAbility SET Hp = Hp * 20;)";
 
 /// Screen pixels, about the width of the hero's figure. A number appears within a soldier's width of its unit's head,
 /// and it has risen, and its unit may have moved, by the next look.
@@ -49,18 +38,13 @@ struct Flight {
     bool isFaulty = false;
 };
 
-using FloatingNumberTest = support::GameTest;
+using FloatingNumberTest = support::BusyFight;
 
 // A player reads each number by where it appears: over the one that it belongs to, and on the path that it keeps
 // until it fades, even in a crowd, at the field's middle or at its edges, and also when it is dimmed.
 TEST_F(FloatingNumberTest, EachNumberRisesFromWhereItAppearsAndStaysBesideItsUnit) {
     engine::log::SetLevel(engine::log::Level::Warning);
-    support::PackagedTables tables;
-    options.tables = tables.Edited(kSwarm);
-    WriteSave(support::kProfileFile, support::ProfileSave({.attackLevel = 24, .healthLevel = 120, .regenLevel = 96}));
-    WriteSave(support::kExpFile, support::ExpSave(18));
-    Launch();
-    Tap("Home/Auto");
+    LaunchBusyFight();
 
     std::map<std::uint64_t, Flight> flights;
     int faintSeen = 0;
