@@ -1,10 +1,21 @@
 # The layers of src, each a library that sees only itself and what it links.
 #
-# Includes are written from src ("game/core/Core.h"), but no target is given src itself. Each layer has a root of its
-# own in the build tree that holds a link to its folder alone, and passes that root on to what links it. So a file
-# sees the folders of its own layer and of those below it, and an include that runs upward is not found.
-
+# Includes are written from src ("game/core/Core.h"), and every layer is given src, so that the compiler reads each
+# header from its own file and names that file in its errors. In front of src each layer finds, in its own folder of
+# the build tree, a header of the same name for every header of src that lies above it or beside it, which stops the
+# compiler with the rule: "game/economy may not include game/shell".
 set(layer_roots ${PROJECT_BINARY_DIR}/layers)
+file(GLOB_RECURSE every_header CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/src/*.h)
+
+# The folder that a header of src belongs to: a floor of the game, or else a layer.
+function(folder_of header out)
+    if(header MATCHES "^(game/[^/]+)/")
+        set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+    else()
+        string(REGEX MATCH "^[^/]+" folder ${header})
+        set(${out} ${folder} PARENT_SCOPE)
+    endif()
+endfunction()
 
 # Headers of the device's libraries that stop the compiler with a reason, for the layers that must not reach them.
 set(device_wall ${layer_roots}/device-wall)
@@ -27,8 +38,14 @@ wall_off_folder(${OPENAL_INCLUDE_DIR} AL/)
 foreach(folder IN LISTS CURL_INCLUDE_DIRS)
     wall_off_folder(${folder}/curl curl/)
 endforeach()
-# Files are the device's too. The C library's headers that the standard library itself needs, the include check holds.
-wall_off(fstream)
+# Files and processes are the device's too. The C library's headers that the standard library itself needs stay, and
+# cmake/DeviceCalls.h refuses their calls that reach the device.
+set(files "only the platform reaches the device: files come through engine/device/Files.h")
+foreach(header IN ITEMS fstream dirent.h)
+    file(CONFIGURE OUTPUT ${device_wall}/${header} CONTENT "#error \"${files}\"\n" @ONLY)
+endforeach()
+file(CONFIGURE OUTPUT ${device_wall}/spawn.h
+     CONTENT "#error \"only the platform reaches the device: it alone starts processes\"\n" @ONLY)
 
 # The other libraries lie in the system's folders, where every layer would find them. A walled layer finds, in place of
 # those that it does not reach, headers that stop the compiler.
@@ -56,29 +73,86 @@ wall_off_library(sqlite SQLiteCpp/SQLiteCpp.h)
 wall_off_library(sqlite sqlite3.h)
 list(REMOVE_DUPLICATES walled_libraries)
 
+# Headers of the system that a walled layer may not include, unless it reaches a library that includes them itself.
+set(system_walls)
+function(wall_off_system header why)
+    string(MAKE_C_IDENTIFIER ${header} wall)
+    file(CONFIGURE OUTPUT ${layer_roots}/system-walls/${wall}/${header} CONTENT "#error \"${why}\"\n" @ONLY)
+    set(needed_by_${wall} ${ARGN} PARENT_SCOPE)
+    set(system_walls ${system_walls} ${wall} PARENT_SCOPE)
+endfunction()
+wall_off_system(filesystem "${files}" json sqlite)
+wall_off_system(fcntl.h "${files}" spdlog)
+
 # A library of every source under src/FOLDER, but main.cpp, linked to the PUBLIC and PRIVATE libraries that follow.
-# WALLED keeps the device's libraries out of its reach, and the other libraries but those that REACHES names.
+# WALLED keeps the device's libraries out of its reach, and the other libraries but those that REACHES names. SEALED
+# also refuses the calls of the C library that reach the device (cmake/DeviceCalls.h).
 function(add_layer name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 layer "WALLED" "" "REACHES;PUBLIC;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 2 layer "WALLED;SEALED" "" "REACHES;PUBLIC;PRIVATE")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources})
 
-    set(root ${layer_roots}/${name})
-    cmake_path(GET folder PARENT_PATH parent)
-    file(MAKE_DIRECTORY ${root}/${parent})
-    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
-    target_include_directories(${name} PUBLIC ${root})
-    set(walls)
+    # What the layer sees: its own folder and those of the layers that it links.
+    set(sees ${folder})
+    foreach(below IN LISTS layer_PUBLIC)
+        get_property(seen GLOBAL PROPERTY sees_${below})
+        list(APPEND sees ${seen})
+    endforeach()
+    list(REMOVE_DUPLICATES sees)
+    set_property(GLOBAL PROPERTY sees_${name} ${sees})
+    set(upward ${layer_roots}/upward/${name})
+    set(stops)
+    foreach(header IN LISTS every_header)
+        folder_of(${header} other)
+        if(NOT other IN_LIST sees)
+            if(folder MATCHES "^game/" AND other MATCHES "^game/")
+                set(rule "a floor of the game includes only the floors below it (cmake/Floors.txt)")
+            else()
+                string(REGEX REPLACE "/.*" "" other ${other})
+                set(rule "a layer includes only itself and the layers that it links (CMakeLists.txt)")
+            endif()
+            file(CONFIGURE OUTPUT ${upward}/${header} CONTENT "#error \"${folder} may not include ${other}: ${rule}\"\n"
+                 @ONLY)
+            list(APPEND stops ${upward}/${header})
+        endif()
+    endforeach()
+    file(GLOB_RECURSE stale LIST_DIRECTORIES false ${upward}/*)
+    if(stops)
+        list(REMOVE_ITEM stale ${stops})
+    endif()
+    if(stale)
+        file(REMOVE ${stale})
+    endif()
+    file(MAKE_DIRECTORY ${upward})
+
+    set(walls ${upward})
     if(layer_WALLED)
-        set(walls ${device_wall})
+        list(APPEND walls ${device_wall})
         foreach(library IN LISTS walled_libraries)
             if(NOT library IN_LIST layer_REACHES)
                 list(APPEND walls ${library_walls}/${library})
             endif()
         endforeach()
+        foreach(wall IN LISTS system_walls)
+            set(needed OFF)
+            foreach(library IN LISTS needed_by_${wall})
+                if(library IN_LIST layer_REACHES)
+                    set(needed ON)
+                endif()
+            endforeach()
+            if(NOT needed)
+                list(APPEND walls ${layer_roots}/system-walls/${wall})
+            endif()
+        endforeach()
+    endif()
+    set(doors)
+    if(layer_SEALED)
+        set(doors "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/DeviceCalls.h")
     endif()
     target_include_directories(${name} PRIVATE ${walls})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_compile_options(${name} PRIVATE ${doors})
     target_link_libraries(${name} PUBLIC ${layer_PUBLIC} PRIVATE ${layer_PRIVATE})
 
     # A header with a source of its name is compiled there first. Each of the others is compiled by itself, within
@@ -98,6 +172,7 @@ function(add_layer name folder)
         add_library(${name}-headers OBJECT ${alone})
         target_link_libraries(${name}-headers PRIVATE ${name})
         target_include_directories(${name}-headers PRIVATE ${walls})
+        target_compile_options(${name}-headers PRIVATE ${doors})
     endif()
 endfunction()
 
