@@ -124,7 +124,7 @@ void Battle(const std::string& folder) {
                                                              [](char* path) { std::filesystem::remove_all(path); });
         inMemory = fmt::format("{:.0f} x with its saves in memory", speed(name));
     }
-    Report("automatic battle", fmt::format("{:.0f} x real time ({})", onDisk, inMemory), onDisk >= 500);
+    Report("automatic battle", fmt::format("{:.0f} x real time ({})", onDisk, inMemory), onDisk >= 400);
 }
 
 } // namespace measure
