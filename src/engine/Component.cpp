@@ -18,6 +18,10 @@ Routine Repeating(World* world, float delay, float interval, std::function<void(
 
 } // namespace
 
+void detail::Keep(Component& owner, Connection connection) {
+    owner.Keep(std::move(connection));
+}
+
 World& Component::GetWorld() const {
     return _owner->GetWorld();
 }

@@ -34,17 +34,17 @@ TEST(SignalTest, ACallReachesTheListenersItStartedWithButThoseCutOff) {
     std::string heard;
     Signal<> signal;
     Connection cut;
-    signal.Add([&] {
+    signal.Add(kWholeScene, [&] {
         heard += '1';
         cut.Disconnect();
     });
     cut = signal.Connect([&] { heard += '2'; });
-    signal.Add([&] {
+    signal.Add(kWholeScene, [&] {
         heard += '3';
         signal.Clear();
-        signal.Add([&] { heard += '5'; });
+        signal.Add(kWholeScene, [&] { heard += '5'; });
     });
-    signal.Add([&] { heard += '4'; });
+    signal.Add(kWholeScene, [&] { heard += '4'; });
     signal();
     signal();
     EXPECT_EQ(heard, "1345");
@@ -57,7 +57,7 @@ TEST(SignalTest, ASignalMayEndInsideItsOwnCall) {
         signal.reset();
         sum += value;
     });
-    signal->Add([&](int value) { sum += 10 * value; });
+    signal->Add(kWholeScene, [&](int value) { sum += 10 * value; });
     (*signal)(2);
     EXPECT_EQ(sum, 22);
     EXPECT_FALSE(connection.IsConnected());
