@@ -23,6 +23,13 @@ struct Witness : Component {
     void OnHide() override { Note("hide"); }
     void OnDestroy() override { Note("destroy"); }
     void OnQuit() override { Note("quit"); }
+    /// Destroys its own object, and notes how far it then gets.
+    Routine DestroyItsObject() {
+        Owner().Destroy();
+        calls.push_back("reached its next wait");
+        co_await NextFrame();
+        calls.push_back("woke");
+    }
     void Note(const std::string& call) {
         calls.push_back(call);
         if (call == actIn) {
@@ -51,11 +58,31 @@ protected:
     support::Stage stage;
 };
 
-Routine Count(int waits, float seconds, int* count) {
+Routine Count(int waits, float seconds, std::shared_ptr<int> count) {
     for (int wait = 0; wait < waits; ++wait) {
         co_await Seconds(seconds);
         ++*count;
     }
+}
+
+Routine FailAfterAFrame(Ref<Witness> witness) {
+    co_await NextFrame();
+    At(witness->calls, -1);
+}
+
+Routine AwaitFailing(Ref<Witness> witness) {
+    co_await FailAfterAFrame(witness);
+    witness->calls.push_back("went on");
+}
+
+Routine StopAndFail(Ref<Witness> witness) {
+    witness->StopRoutines();
+    At(witness->calls, -1);
+    co_return;
+}
+
+Routine AwaitStoppingAndFailing(Ref<Witness> witness) {
+    co_await StopAndFail(witness);
 }
 
 TEST_F(WorldTest, AHiddenObjectIsCreatedAtOnceAndStartsWhenFirstShown) {
@@ -106,14 +133,7 @@ TEST_F(WorldTest, AnErrorEndsOnlyTheCallOrRoutineThatRaisedIt) {
     Witness& witness = AddWitness();
     witness.actIn = "first";
     witness.action = [this] { At(calls, 99, "the calls"); };
-    const auto outer = [](Calls* notes) -> Routine {
-        co_await [](Calls* inner) -> Routine {
-            co_await NextFrame();
-            At(*inner, -1);
-        }(notes);
-        notes->push_back("went on");
-    };
-    const Ref<RunningRoutine> routine = witness.Start(outer(&calls));
+    const Ref<RunningRoutine> routine = witness.Start(AwaitFailing(witness));
     stage.Step();
     log::Redirect({});
 
@@ -126,13 +146,7 @@ TEST_F(WorldTest, AnErrorEndsOnlyTheCallOrRoutineThatRaisedIt) {
 TEST_F(WorldTest, AnErrorIsReportedFromAStoppedRoutineAndEndsNoRepeatingCall) {
     log::Redirect([](log::Level, std::string_view) {});
     Witness& witness = AddWitness();
-    witness.Start([](Witness* outer) -> Routine {
-        co_await [](Witness* inner) -> Routine {
-            inner->StopRoutines();
-            At(inner->calls, -1);
-            co_return;
-        }(outer);
-    }(&witness));
+    witness.Start(AwaitStoppingAndFailing(witness));
     EXPECT_EQ(stage.world.RaisedErrors(), 1);
 
     witness.Repeat(1, 1, [this] { At(calls, -1); });
@@ -149,10 +163,10 @@ TEST_F(WorldTest, NothingIsPutUnderADestroyedObjectToBeFreedWithoutItsDestroyCal
 
 TEST_F(WorldTest, ARunOfWaitsDoesNotDriftAtAnyFrameRate) {
     for (const double frame : {1.0 / 60, 1.0 / 47, 1.0 / 144}) {
-        int count = 0;
+        const auto count = std::make_shared<int>(0);
         const double start = stage.world.Time();
-        AddWitness().Start(Count(41, 0.05F, &count));
-        while (count < 41) {
+        AddWitness().Start(Count(41, 0.05F, count));
+        while (*count < 41) {
             stage.world.RunFrame(frame);
         }
         EXPECT_GE(stage.world.Time() - start, 2.05 - 1e-3);
@@ -162,22 +176,17 @@ TEST_F(WorldTest, ARunOfWaitsDoesNotDriftAtAnyFrameRate) {
 
 TEST_F(WorldTest, RoutinesStopWhenHiddenAndDoNotStartWhileHidden) {
     Witness& witness = AddWitness();
-    int count = 0;
-    witness.Start(Count(10, 0.1F, &count));
+    const auto count = std::make_shared<int>(0);
+    witness.Start(Count(10, 0.1F, count));
     stage.Wait(0.25);
     witness.Owner().SetActive(false);
-    EXPECT_FALSE(witness.Start(Count(10, 0.1F, &count)));
+    EXPECT_FALSE(witness.Start(Count(10, 0.1F, count)));
     witness.Owner().SetActive(true);
     stage.Wait(1);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(*count, 2);
 
     Taken();
-    witness.Start([](Witness* self) -> Routine {
-        self->Owner().Destroy();
-        self->calls.push_back("reached its next wait");
-        co_await NextFrame();
-        self->calls.push_back("woke");
-    }(&witness));
+    witness.Start(witness.DestroyItsObject());
     stage.Step(2);
     EXPECT_THAT(calls, ElementsAre("hide", "destroy", "reached its next wait"));
 }
