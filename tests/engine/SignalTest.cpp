@@ -99,5 +99,36 @@ TEST(SignalTest, AComponentsListenerGoesWithItAndMayOutliveItsSignal) {
     EXPECT_EQ(heard, "12223");
 }
 
+/// Hears a button, each time in place of what it heard before.
+struct Switcher : Component {
+    Switcher(Button& button, std::string& heard) : button(button), heard(heard) {}
+    void HearAlone(char mark) {
+        ListenAlone(button.onClick, [this, mark] { heard += mark; });
+    }
+    Button& button;
+    std::string& heard;
+};
+
+// A component that replaces its listener cuts off its own, and neither the scene's nor another component's.
+TEST(SignalTest, AComponentReplacesOnlyItsOwnListeners) {
+    std::string heard;
+    support::Stage stage;
+    Button& button = stage.AddBox("Button", Vec2(0), Vec2(100)).Add<Button>();
+    button.onClick.Add(kWholeScene, [&heard] { heard += 's'; });
+    Object& hearers = stage.AddBox("Hearers", Vec2(400), Vec2(100));
+    Switcher& switcher = hearers.Add<Switcher>(button, heard);
+    switcher.HearAlone('a');
+    hearers.Add<Hearer>(button, heard, 'h');
+    switcher.HearAlone('b');
+    switcher.HearAlone('c');
+    stage.Step();
+
+    button.onClick();
+    EXPECT_EQ(heard, "shc");
+    switcher.Remove();
+    button.onClick();
+    EXPECT_EQ(heard, "shcsh");
+}
+
 } // namespace
 } // namespace engine

@@ -85,6 +85,21 @@ Routine AwaitStoppingAndFailing(Ref<Witness> witness) {
     co_await StopAndFail(witness);
 }
 
+/// Takes its target by reference, which the build lets pass only as the first parameter, as a member routine's own.
+Routine Chase(Witness& target) {
+    for (;;) {
+        target.Owner().SetLocalPosition(target.Owner().LocalPosition() + Vec2(1, 0));
+        co_await NextFrame();
+    }
+}
+
+Routine Follow(Ref<Object> target) {
+    for (;;) {
+        target->SetLocalPosition(target->LocalPosition() + Vec2(1, 0));
+        co_await NextFrame();
+    }
+}
+
 TEST_F(WorldTest, AHiddenObjectIsCreatedAtOnceAndStartsWhenFirstShown) {
     Object& object = AddWitness(false).Owner();
     stage.Step();
@@ -189,6 +204,24 @@ TEST_F(WorldTest, RoutinesStopWhenHiddenAndDoNotStartWhileHidden) {
     witness.Start(witness.DestroyItsObject());
     stage.Step(2);
     EXPECT_THAT(calls, ElementsAre("hide", "destroy", "reached its next wait"));
+}
+
+// A routine that reaches another object holds a `Ref`, and ends with an error once the object is gone. One that
+// holds a reference to a component runs on that component alone, and so never outlives it.
+TEST_F(WorldTest, ARoutineReachesAnotherObjectOnlyThroughARef) {
+    log::Redirect([](log::Level, std::string_view) {});
+    Witness& follower = AddWitness();
+    Witness& target = AddWitness();
+    EXPECT_THROW(follower.Start(Chase(target)), Error);
+    EXPECT_TRUE(target.Start(Chase(target)));
+
+    const Ref<RunningRoutine> following = follower.Start(Follow(target.Owner()));
+    stage.Step();
+    target.Owner().Destroy();
+    stage.Step(2);
+    log::Redirect({});
+    EXPECT_FALSE(following);
+    EXPECT_EQ(stage.world.RaisedErrors(), 1);
 }
 
 TEST_F(WorldTest, ATweenMovesWaitsAndThenCalls) {
