@@ -23,12 +23,12 @@ class ComponentPart {};
 
 namespace detail {
 
-/// What a routine's parameter may be: its frame outlives the call that makes it, and keeps only what it holds.
 template <class T, class = void>
 inline constexpr bool kIsComplete = false;
 template <class T>
 inline constexpr bool kIsComplete<T, std::void_t<decltype(sizeof(T))>> = true;
 
+/// What a routine's parameter may be: its frame outlives the call that makes it, and keeps only what it holds.
 template <class Param, bool kFirst>
 constexpr bool IsHeld() {
     using Bare = std::remove_cvref_t<Param>;

@@ -6,8 +6,9 @@
 
 namespace engine {
 
-/// Stands for the scene as the owner of a listener that it wires once, as it is built, between parts that last as
-/// long as it does. Nothing else uses it: a component owns its own listeners.
+/// Stands for the scene as the owner of a listener that it wires as it is built, or as one of its templates builds a
+/// piece, and that refers only to what outlasts the signal: the scene's parts, or the signal's own object. In the tests
+/// the fixture stands in for the scene. A component owns its own listeners.
 struct WholeScene {
     explicit WholeScene() = default;
 };
@@ -24,8 +25,7 @@ inline constexpr bool kNever = false;
 /// they are free to add and remove others, or themselves; only a listener whose connection is cut is passed over.
 ///
 /// Every listener has an owner, and goes with it: a component (`Add(*this, ...)`, or `Component::Listen`), the
-/// `Connection` that `Connect` answers, or the whole scene (`Add(kWholeScene, ...)`), where the scene wires its parts
-/// once as it is built.
+/// `Connection` that `Connect` answers, or the whole scene (`Add(kWholeScene, ...)`), where the scene wires its parts.
 template <class... Args>
 class Signal {
 public:
@@ -43,7 +43,7 @@ public:
     void Add(Function&& /*listener*/) {
         static_assert(detail::kNever<Function>,
                       "a listener needs an owner that it goes with: Add(*this, ...) in a component, or "
-                      "Add(kWholeScene, ...) where the scene wires its parts once as it is built");
+                      "Add(kWholeScene, ...) where the scene wires its parts as it builds them");
     }
     /// The listener stays for as long as the answer does.
     Connection Connect(Listener listener) { return Join(nullptr, std::move(listener)); }
