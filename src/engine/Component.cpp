@@ -8,15 +8,19 @@
 namespace engine {
 namespace {
 
-Routine Repeating(World* world, float delay, float interval, std::function<void()> action) {
+Routine Repeating(Ref<Component> owner, float delay, float interval, std::function<void()> action) {
     co_await Seconds(delay);
     for (;;) {
-        world->Guard(action);
+        owner->GetWorld().Guard(action);
         co_await Seconds(interval);
     }
 }
 
 } // namespace
+
+void detail::Keep(Component& owner, Connection connection) {
+    owner.Keep(std::move(connection));
+}
 
 World& Component::GetWorld() const {
     return _owner->GetWorld();
@@ -31,15 +35,20 @@ float Component::FrameTime() const {
 }
 
 Ref<RunningRoutine> Component::Start(Routine routine) {
+    const Component* own = routine._handle.promise().component;
+    if (own != nullptr && own != this) {
+        throw Error("a routine that refers to a component by reference was started on another: start it on that "
+                    "component, or pass the component as a Ref<T>");
+    }
     return GetWorld().Launch(GetWorld()._routines, *this, std::move(routine));
 }
 
 Ref<RunningRoutine> Component::Start(const Tween& tween) {
-    return GetWorld().Launch(GetWorld()._tweens, *this, Tween::Run(tween._steps, _owner));
+    return GetWorld().Launch(GetWorld()._tweens, *this, Tween::Run(tween._steps, *_owner));
 }
 
 Ref<RunningRoutine> Component::Repeat(float delay, float interval, std::function<void()> action) {
-    return Start(Repeating(&GetWorld(), delay, interval, std::move(action)));
+    return Start(Repeating(*this, delay, interval, std::move(action)));
 }
 
 void Component::StopRoutines() {

@@ -37,13 +37,12 @@ public:
     /// destroyed. A signal that goes first takes it along.
     template <class Signal, class Listener>
     void Listen(Signal& signal, Listener&& listener) {
-        Keep(signal.Connect(std::forward<Listener>(listener)));
+        signal.Add(*this, std::forward<Listener>(listener));
     }
-    /// The same, in place of all the signal's listeners.
+    /// The same, in place of the listeners that this component added to the signal before; others' stay.
     template <class Signal, class Listener>
     void ListenAlone(Signal& signal, Listener&& listener) {
-        signal.Clear();
-        Listen(signal, std::forward<Listener>(listener));
+        signal.Set(*this, std::forward<Listener>(listener));
     }
 
     /// Takes this component off its object, with the hide and destroy calls.
@@ -80,6 +79,7 @@ private:
     friend class World;
     friend class Physics;
     friend class RunningRoutine;
+    friend void detail::Keep(Component& owner, Connection connection);
 
     enum Phase { Frame, Animate, LateFrame, PhaseCount };
 

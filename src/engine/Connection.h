@@ -11,7 +11,10 @@ namespace detail {
 
 /// A signal's listener, as its connections see it.
 struct Slot {
+    explicit Slot(const void* owner) : owner(owner) {}
     virtual ~Slot() = default;
+    /// The component that added it, or none.
+    const void* owner;
     bool isConnected = true;
 };
 
@@ -65,5 +68,14 @@ private:
     std::weak_ptr<detail::Slots> _slots;
     std::weak_ptr<detail::Slot> _slot;
 };
+
+class Component;
+
+namespace detail {
+
+/// Hands a connection to the component that owns its listener, which cuts it when it is destroyed.
+void Keep(Component& owner, Connection connection);
+
+} // namespace detail
 
 } // namespace engine

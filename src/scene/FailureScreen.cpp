@@ -13,7 +13,7 @@ void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
     // Start-up can wait long on a download, and a claim or purchase made meanwhile would act on saves not yet loaded.
     Object& shield = layers.failure.AddChild("Shield", kit::Fill());
     shield.blocksPointer = true;
-    startup.onSucceeded.Add([&shield] { shield.SetActive(false); });
+    startup.onSucceeded.Add(kWholeScene, [&shield] { shield.SetActive(false); });
 
     // Without it a slow download would look like a game that hangs.
     Object& loading = kit::Screen(layers.failure, "Loading", kit::Centre(0, -420, 640, 110));
@@ -22,8 +22,8 @@ void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
     kit::Text(plate, "Message", kit::Fill(32, 8, 32, 8), theme::Pale(40), "Loading the game tables\u2026");
     kit::Loop(plate, 1.2F,
               [&plate](float share) { plate.opacity = 0.8F + 0.2F * std::cos(share * 360 * kRadiansPerDegree); });
-    startup.onDownloading.Add([&loading] { loading.SetActive(true); });
-    startup.onSucceeded.Add([&loading] { loading.SetActive(false); });
+    startup.onDownloading.Add(kWholeScene, [&loading] { loading.SetActive(true); });
+    startup.onSucceeded.Add(kWholeScene, [&loading] { loading.SetActive(false); });
 
     const kit::Popup popup = kit::Dialog(layers.failure, "Failure", {940, 980}, "The game can't start");
     kit::Picture(popup.panel, kit::Top(0, 190, 170, 170), "icons/skull");
@@ -32,7 +32,7 @@ void BuildFailureScreen(const Layers& layers, SQLiteDataBase& startup) {
     kit::Text(popup.panel, "Advice", kit::Bottom(0, -136, 760, 110), theme::Dark(32).Wrapped(),
               "None of your saved progress has been lost. Put this right, then start the game again.");
 
-    startup.onFailed.Add([&root = popup.root, &message, &loading](const std::string& reason) {
+    startup.onFailed.Add(kWholeScene, [&root = popup.root, &message, &loading](const std::string& reason) {
         loading.SetActive(false);
         message.SetText(reason);
         root.SetActive(true);

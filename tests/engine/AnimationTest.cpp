@@ -17,7 +17,7 @@ protected:
             .AddClip(
                 {.name = "Swing", .length = 1, .next = "Idle", .trigger = "Attack", .events = {{0.5F, "b"}, {0, "a"}}})
             .AddClip({.name = "Fall", .length = 0.05F, .pose = [this](float share) { shares.push_back(share); }});
-        animator.onEvent.Add([this](const std::string& name) { events += name; });
+        animator.onEvent.Add(kWholeScene, [this](const std::string& name) { events += name; });
         stage.Step();
     }
 
@@ -61,7 +61,7 @@ TEST_F(AnimatorTest, OnlyAChangedBoolTriggersAndAListenerMaySwitchClips) {
     for (const bool angry : {false, true, true}) {
         animator.SetBool("Angry", angry);
     }
-    animator.onEvent.Add([this](const std::string& /*name*/) { animator.SetTrigger("Fall"); });
+    animator.onEvent.Add(kWholeScene, [this](const std::string& /*name*/) { animator.SetTrigger("Fall"); });
     stage.Wait(2);
     EXPECT_EQ(events, "ab");
     EXPECT_EQ(animator.Current(), 2);

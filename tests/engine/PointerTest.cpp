@@ -13,7 +13,7 @@ class PointerTest : public testing::Test {
 protected:
     Button& AddButton(const std::string& name) {
         auto& button = stage.AddBox(name, {100, 100}, {200, 200}).Add<Button>();
-        button.onClick.Add([this, name] { clicks += name; });
+        button.onClick.Add(kWholeScene, [this, name] { clicks += name; });
         return button;
     }
 
@@ -53,11 +53,11 @@ TEST_F(PointerTest, APressThatIsLeftCoveredOrPausedIsNoClick) {
 
 TEST_F(PointerTest, AListenerMayClearItsButtonAndDestroyIt) {
     Button& button = AddButton("a");
-    button.onClick.Add([&] {
+    button.onClick.Add(kWholeScene, [&] {
         button.onClick.Clear();
         button.Owner().Destroy();
     });
-    button.onClick.Add([&] { clicks += "z"; });
+    button.onClick.Add(kWholeScene, [&] { clicks += "z"; });
     stage.Tap(kMiddle);
     stage.Tap(kMiddle);
     EXPECT_EQ(clicks, "az");

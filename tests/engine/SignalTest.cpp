@@ -34,17 +34,17 @@ TEST(SignalTest, ACallReachesTheListenersItStartedWithButThoseCutOff) {
     std::string heard;
     Signal<> signal;
     Connection cut;
-    signal.Add([&] {
+    signal.Add(kWholeScene, [&] {
         heard += '1';
         cut.Disconnect();
     });
     cut = signal.Connect([&] { heard += '2'; });
-    signal.Add([&] {
+    signal.Add(kWholeScene, [&] {
         heard += '3';
         signal.Clear();
-        signal.Add([&] { heard += '5'; });
+        signal.Add(kWholeScene, [&] { heard += '5'; });
     });
-    signal.Add([&] { heard += '4'; });
+    signal.Add(kWholeScene, [&] { heard += '4'; });
     signal();
     signal();
     EXPECT_EQ(heard, "1345");
@@ -57,7 +57,7 @@ TEST(SignalTest, ASignalMayEndInsideItsOwnCall) {
         signal.reset();
         sum += value;
     });
-    signal->Add([&](int value) { sum += 10 * value; });
+    signal->Add(kWholeScene, [&](int value) { sum += 10 * value; });
     (*signal)(2);
     EXPECT_EQ(sum, 22);
     EXPECT_FALSE(connection.IsConnected());
@@ -97,6 +97,37 @@ TEST(SignalTest, AComponentsListenerGoesWithItAndMayOutliveItsSignal) {
     stage.Step();
     other.onClick();
     EXPECT_EQ(heard, "12223");
+}
+
+/// Hears a button, each time in place of what it heard before.
+struct Switcher : Component {
+    Switcher(Button& button, std::string& heard) : button(button), heard(heard) {}
+    void HearAlone(char mark) {
+        ListenAlone(button.onClick, [this, mark] { heard += mark; });
+    }
+    Button& button;
+    std::string& heard;
+};
+
+// A component that replaces its listener cuts off its own, and neither the scene's nor another component's.
+TEST(SignalTest, AComponentReplacesOnlyItsOwnListeners) {
+    std::string heard;
+    support::Stage stage;
+    Button& button = stage.AddBox("Button", Vec2(0), Vec2(100)).Add<Button>();
+    button.onClick.Add(kWholeScene, [&heard] { heard += 's'; });
+    Object& hearers = stage.AddBox("Hearers", Vec2(400), Vec2(100));
+    Switcher& switcher = hearers.Add<Switcher>(button, heard);
+    switcher.HearAlone('a');
+    hearers.Add<Hearer>(button, heard, 'h');
+    switcher.HearAlone('b');
+    switcher.HearAlone('c');
+    stage.Step();
+
+    button.onClick();
+    EXPECT_EQ(heard, "shc");
+    switcher.Remove();
+    button.onClick();
+    EXPECT_EQ(heard, "shcsh");
 }
 
 } // namespace

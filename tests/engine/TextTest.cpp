@@ -80,8 +80,8 @@ TEST(LabelTest, ItCentresOnItsCapitalsAndFollowsItsTextBoxAndColour) {
 class TextFieldTest : public testing::Test {
 protected:
     TextFieldTest() {
-        field.onEndEdit.Add([this](const std::string& text) { heard += text; });
-        field.onDeselect.Add([this] { heard += '.'; });
+        field.onEndEdit.Add(kWholeScene, [this](const std::string& text) { heard += text; });
+        field.onDeselect.Add(kWholeScene, [this] { heard += '.'; });
         field.SetText("a");
         stage.Step();
     }

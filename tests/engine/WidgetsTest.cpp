@@ -134,7 +134,7 @@ TEST_F(WidgetsTest, ARowScrollsSideways) {
 
 TEST_F(WidgetsTest, AMasksHoleFollowsItsTargetAndLetsOnlyThosePressesThrough) {
     int clicks = 0;
-    box.Add<Button>().onClick.Add([&] { ++clicks; });
+    box.Add<Button>().onClick.Add(kWholeScene, [&] { ++clicks; });
     Object& target = box.AddChild("Target", {.offsetMax = {50, 50}});
     Object& cover = stage.AddBox("Mask", {0, 0}, {1080, 1920});
     Object& hole = cover.AddChild("Hole");

@@ -23,6 +23,13 @@ struct Witness : Component {
     void OnHide() override { Note("hide"); }
     void OnDestroy() override { Note("destroy"); }
     void OnQuit() override { Note("quit"); }
+    /// Destroys its own object, and notes how far it then gets.
+    Routine DestroyItsObject() {
+        Owner().Destroy();
+        calls.push_back("reached its next wait");
+        co_await NextFrame();
+        calls.push_back("woke");
+    }
     void Note(const std::string& call) {
         calls.push_back(call);
         if (call == actIn) {
@@ -51,10 +58,45 @@ protected:
     support::Stage stage;
 };
 
-Routine Count(int waits, float seconds, int* count) {
+Routine Count(int waits, float seconds, std::shared_ptr<int> count) {
     for (int wait = 0; wait < waits; ++wait) {
         co_await Seconds(seconds);
         ++*count;
+    }
+}
+
+Routine FailAfterAFrame(Ref<Witness> witness) {
+    co_await NextFrame();
+    At(witness->calls, -1);
+}
+
+Routine AwaitFailing(Ref<Witness> witness) {
+    co_await FailAfterAFrame(witness);
+    witness->calls.push_back("went on");
+}
+
+Routine StopAndFail(Ref<Witness> witness) {
+    witness->StopRoutines();
+    At(witness->calls, -1);
+    co_return;
+}
+
+Routine AwaitStoppingAndFailing(Ref<Witness> witness) {
+    co_await StopAndFail(witness);
+}
+
+/// Takes its target by reference, which the build lets pass only as the first parameter, as a member routine's own.
+Routine Chase(Witness& target) {
+    for (;;) {
+        target.Owner().SetLocalPosition(target.Owner().LocalPosition() + Vec2(1, 0));
+        co_await NextFrame();
+    }
+}
+
+Routine Follow(Ref<Object> target) {
+    for (;;) {
+        target->SetLocalPosition(target->LocalPosition() + Vec2(1, 0));
+        co_await NextFrame();
     }
 }
 
@@ -106,14 +148,7 @@ TEST_F(WorldTest, AnErrorEndsOnlyTheCallOrRoutineThatRaisedIt) {
     Witness& witness = AddWitness();
     witness.actIn = "first";
     witness.action = [this] { At(calls, 99, "the calls"); };
-    const auto outer = [](Calls* notes) -> Routine {
-        co_await [](Calls* inner) -> Routine {
-            co_await NextFrame();
-            At(*inner, -1);
-        }(notes);
-        notes->push_back("went on");
-    };
-    const Ref<RunningRoutine> routine = witness.Start(outer(&calls));
+    const Ref<RunningRoutine> routine = witness.Start(AwaitFailing(witness));
     stage.Step();
     log::Redirect({});
 
@@ -126,13 +161,7 @@ TEST_F(WorldTest, AnErrorEndsOnlyTheCallOrRoutineThatRaisedIt) {
 TEST_F(WorldTest, AnErrorIsReportedFromAStoppedRoutineAndEndsNoRepeatingCall) {
     log::Redirect([](log::Level, std::string_view) {});
     Witness& witness = AddWitness();
-    witness.Start([](Witness* outer) -> Routine {
-        co_await [](Witness* inner) -> Routine {
-            inner->StopRoutines();
-            At(inner->calls, -1);
-            co_return;
-        }(outer);
-    }(&witness));
+    witness.Start(AwaitStoppingAndFailing(witness));
     EXPECT_EQ(stage.world.RaisedErrors(), 1);
 
     witness.Repeat(1, 1, [this] { At(calls, -1); });
@@ -149,10 +178,10 @@ TEST_F(WorldTest, NothingIsPutUnderADestroyedObjectToBeFreedWithoutItsDestroyCal
 
 TEST_F(WorldTest, ARunOfWaitsDoesNotDriftAtAnyFrameRate) {
     for (const double frame : {1.0 / 60, 1.0 / 47, 1.0 / 144}) {
-        int count = 0;
+        const auto count = std::make_shared<int>(0);
         const double start = stage.world.Time();
-        AddWitness().Start(Count(41, 0.05F, &count));
-        while (count < 41) {
+        AddWitness().Start(Count(41, 0.05F, count));
+        while (*count < 41) {
             stage.world.RunFrame(frame);
         }
         EXPECT_GE(stage.world.Time() - start, 2.05 - 1e-3);
@@ -162,24 +191,37 @@ TEST_F(WorldTest, ARunOfWaitsDoesNotDriftAtAnyFrameRate) {
 
 TEST_F(WorldTest, RoutinesStopWhenHiddenAndDoNotStartWhileHidden) {
     Witness& witness = AddWitness();
-    int count = 0;
-    witness.Start(Count(10, 0.1F, &count));
+    const auto count = std::make_shared<int>(0);
+    witness.Start(Count(10, 0.1F, count));
     stage.Wait(0.25);
     witness.Owner().SetActive(false);
-    EXPECT_FALSE(witness.Start(Count(10, 0.1F, &count)));
+    EXPECT_FALSE(witness.Start(Count(10, 0.1F, count)));
     witness.Owner().SetActive(true);
     stage.Wait(1);
-    EXPECT_EQ(count, 2);
+    EXPECT_EQ(*count, 2);
 
     Taken();
-    witness.Start([](Witness* self) -> Routine {
-        self->Owner().Destroy();
-        self->calls.push_back("reached its next wait");
-        co_await NextFrame();
-        self->calls.push_back("woke");
-    }(&witness));
+    witness.Start(witness.DestroyItsObject());
     stage.Step(2);
     EXPECT_THAT(calls, ElementsAre("hide", "destroy", "reached its next wait"));
+}
+
+// A routine that reaches another object holds a `Ref`, and ends with an error once the object is gone. One that
+// holds a reference to a component runs on that component alone, and so never outlives it.
+TEST_F(WorldTest, ARoutineReachesAnotherObjectOnlyThroughARef) {
+    log::Redirect([](log::Level, std::string_view) {});
+    Witness& follower = AddWitness();
+    Witness& target = AddWitness();
+    EXPECT_THROW(follower.Start(Chase(target)), Error);
+    EXPECT_TRUE(target.Start(Chase(target)));
+
+    const Ref<RunningRoutine> following = follower.Start(Follow(target.Owner()));
+    stage.Step();
+    target.Owner().Destroy();
+    stage.Step(2);
+    log::Redirect({});
+    EXPECT_FALSE(following);
+    EXPECT_EQ(stage.world.RaisedErrors(), 1);
 }
 
 TEST_F(WorldTest, ATweenMovesWaitsAndThenCalls) {

@@ -65,7 +65,7 @@ protected:
 
         Object& field = Box(home, "Name", {0, 300}, {600, 100});
         field.Add<TextField>({.label = field.Add<Label>(TextStyle()), .caret = field.AddChild("Caret")})
-            .onEndEdit.Add([this](const std::string& text) { events += text + " "; });
+            .onEndEdit.Add(kWholeScene, [this](const std::string& text) { events += text + " "; });
 
         list = &Box(home, "List", {0, 1000}, {1000, 400}).Add<ScrollView>();
         list->Content().Add<GridLayout>({.columns = 5, .cell = {200, 200}, .fitsHeight = true});
@@ -78,7 +78,7 @@ protected:
 
     Button& AddButton(Object& object) {
         auto& button = object.Add<Button>();
-        button.onClick.Add([this, &object] { events += object.Address() + " "; });
+        button.onClick.Add(kWholeScene, [this, &object] { events += object.Address() + " "; });
         return button;
     }
 
@@ -189,7 +189,8 @@ TEST_F(DriverTest, TheCalendarFollowsTheGameAcrossLaunchesAndOnlyQuittingIsAnnou
 }
 
 TEST_F(DriverTest, WritesCanFailForAWhileAndErrorsAreCountedAcrossLaunches) {
-    Get<Button>("Home/Ok").onClick.Set([this] { StandIns().files.Write(SavePath("a.json"), "{}"); });
+    Get<Button>("Home/Ok").onClick.Clear();
+    Get<Button>("Home/Ok").onClick.Add(kWholeScene, [this] { StandIns().files.Write(SavePath("a.json"), "{}"); });
     SetWritesFail(true);
     Tap("Home/Ok");
     EXPECT_FALSE(HasSave("a.json"));

@@ -22,7 +22,7 @@ Tween& Tween::Call(std::function<void()> action) {
     return Blend(0, Ease::Linear, [action = std::move(action)](float /*share*/) { action(); });
 }
 
-Routine Tween::Run(std::vector<Step> steps, Object* object) {
+Routine Tween::Run(std::vector<Step> steps, Ref<Object> object) {
     const World& world = object->GetWorld();
     double start = world.Time();
     for (const Step& step : steps) {

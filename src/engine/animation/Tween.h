@@ -29,7 +29,7 @@ private:
         std::function<void(float)> apply;
         std::optional<Vec2> moveTo;
     };
-    static Routine Run(std::vector<Step> steps, Object* object);
+    static Routine Run(std::vector<Step> steps, Ref<Object> object);
 
     std::vector<Step> _steps;
 };

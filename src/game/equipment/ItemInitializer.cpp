@@ -19,8 +19,7 @@ constexpr int kLastSingleCellStep = 10;
 
 ItemInitializer::ItemInitializer(Links links)
     : ItemFactory(std::move(links.sprites)), _grid(links.grid), _notifyImageObject(links.notifyImageObject) {
-    // Needs nothing that can go before the grid: the popup is a part of the scene, wired once.
-    _grid.onCellPressed.Add([&popup = links.itemDetailObject](const ItemObject& cell) {
+    Listen(_grid.onCellPressed, [&popup = links.itemDetailObject](const ItemObject& cell) {
         PlayClick();
         popup.SetUpOnOpenPopup(cell);
     });

@@ -17,8 +17,7 @@ void MergeProgressUILeft::SetUpOnChooseItem(const ItemPtr& item) {
     ShowChoice(true);
     _links.resourceItem.Show(item);
     _links.afterMergeItem.Show(preview);
-    // Needs nothing that can go before the button: the card is a part of the scene, wired once.
-    _links.afterMergeItem.ItemButton().onClick.Set([&card = _links.itemDetailMergeScreen, preview] {
+    ListenAlone(_links.afterMergeItem.ItemButton().onClick, [&card = _links.itemDetailMergeScreen, preview] {
         PlayClick();
         card.Owner().SetActive(true);
         card.SetUpDetail(preview);

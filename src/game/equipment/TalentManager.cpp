@@ -26,7 +26,7 @@ std::string AttackBonus(const TalentSystemProperty& tree) {
 
 void TalentManager::OnCreate() {
     ListenAlone(_links.upgradeButton.onClick, [this] { OnSetupUpgradeButton(); });
-    _links.backButton.onClick.Set([] { HeroManager::Instance().OnOpenHeroPopup(); });
+    ListenAlone(_links.backButton.onClick, [] { HeroManager::Instance().OnOpenHeroPopup(); });
 }
 
 void TalentManager::InitTalentSystemProperty() {

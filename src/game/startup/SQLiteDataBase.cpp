@@ -19,15 +19,13 @@
 namespace game {
 namespace {
 
-/// `file` belongs to the routine that waits for this one.
-Routine ReadPackaged(Device* device, std::string path, SQLiteDataBase::PackagedFile* file,
-                     const Signal<>* onDownloading) {
+Routine ReadPackaged(Ref<SQLiteDataBase> base, std::string path, std::shared_ptr<SQLiteDataBase::PackagedFile> file) {
     if (path.find("://") == std::string::npos) {
-        file->bytes = device->files.Read(path);
+        file->bytes = base->GetDevice().files.Read(path);
         co_return;
     }
-    const std::unique_ptr<WebRequest> request = device->web.Get(path);
-    (*onDownloading)();
+    const std::unique_ptr<WebRequest> request = base->GetDevice().web.Get(path);
+    base->onDownloading();
     while (!request->Poll()) {
         co_await NextFrame();
     }
@@ -75,20 +73,20 @@ Routine SQLiteDataBase::RunDbCode(std::string fileName) {
         // A launch may have nothing to write, and the player must not find out an hour later that nothing is saved.
         files.CreateDirectory(files.DataDirectory());
         // The comparison keeps what it read, so that a URL is downloaded once.
-        PackagedFile file;
-        co_await CompareChecksumsAsync(packaged, destination, report, &file);
+        const auto file = std::make_shared<PackagedFile>();
+        co_await CompareChecksumsAsync(packaged, destination, report, file);
         // The managers rely on the first-frame work of the whole scene, such as the filled pools.
         co_await NextFrame();
 
         if (!checksumMatch) {
-            if (!file.webError.empty()) {
-                log::Error("Download failed: {}", file.webError);
-                Fail(fmt::format("The game tables cannot be downloaded from {}: {}.", packaged, file.webError));
+            if (!file->webError.empty()) {
+                log::Error("Download failed: {}", file->webError);
+                Fail(fmt::format("The game tables cannot be downloaded from {}: {}.", packaged, file->webError));
                 co_return;
             }
             log::Info("Loaded db file");
             files.CreateDirectory(folder);
-            files.Write(destination, file.bytes);
+            files.Write(destination, file->bytes);
             log::Info("Copied db file");
         }
 
@@ -108,8 +106,9 @@ Routine SQLiteDataBase::RunDbCode(std::string fileName) {
 }
 
 Routine SQLiteDataBase::CompareChecksumsAsync(std::string filePath1, std::string filePath2,
-                                              std::function<void(bool)> onComplete, PackagedFile* first) {
-    co_await ReadPackaged(&GetDevice(), filePath1, first, &onDownloading);
+                                              std::function<void(bool)> onComplete,
+                                              std::shared_ptr<PackagedFile> first) {
+    co_await ReadPackaged(*this, filePath1, first);
     if (!first->webError.empty()) {
         log::Error("Failed to load file 1: {}", first->webError);
         onComplete(false);

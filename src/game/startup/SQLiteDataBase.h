@@ -5,6 +5,7 @@
 #include "game/data/saves/SaveStore.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace game {
@@ -46,7 +47,7 @@ private:
     Routine RunDbCode(std::string fileName);
     /// Leaves what it read of the first file in `first`.
     Routine CompareChecksumsAsync(std::string filePath1, std::string filePath2, std::function<void(bool)> onComplete,
-                                  PackagedFile* first);
+                                  std::shared_ptr<PackagedFile> first);
     void Initialize();
     void Commit();
     void Fail(const std::string& message);

@@ -114,9 +114,7 @@ void ItemGrid::Redraw(const ItemPtr& item) {
 
 void ItemGrid::AddCell() {
     ItemObject& cell = Instantiate(_links.cell, Scroll().Content());
-    // The cell is the grid's own, made and destroyed by it, so its listener needs no connection: a connection for each
-    // of a thousand cells would cost more than the cells' listeners themselves.
-    cell.ItemButton().onClick.Add([this, &cell] { onCellPressed(cell); });
+    Listen(cell.ItemButton().onClick, [this, &cell] { onCellPressed(cell); });
     _cells.emplace_back(cell);
 }
 

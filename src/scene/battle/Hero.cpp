@@ -50,7 +50,7 @@ Object& BuildHero(const Layers& layers) {
     Object& body = hero.AddChild("Body");
     Object& pixels = kit::Pixels(body, kFeet);
     Animator& figure = kit::Figure(pixels, "hero");
-    figure.onEvent.Add([](const std::string& sound) { AudioManager::Instance().Play(sound); });
+    figure.onEvent.Add(kWholeScene, [](const std::string& sound) { AudioManager::Instance().Play(sound); });
 
     HealthSlider& health = BuildHealthBar(body, kBarHeight, 0.7F, "ui/bar-green");
     health.Owner().layer = kHealthBarLayer;
@@ -65,9 +65,9 @@ Object& BuildHero(const Layers& layers) {
         .smoothCameraFollow = layers.camera.Add<SmoothCameraFollow>({.target = hero, .smoothTime = 0.25F}),
     });
     ArrangeNumbers(layers, figure.Owner().Require<RigView>());
-    controls.left.onClick.Add([&machine] { machine.ClickLeftButtonEvent(); });
-    controls.right.onClick.Add([&machine] { machine.ClickRightButtonEvent(); });
-    controls.automatic.onClick.Add([&machine] { machine.ClickAutoMaticModeEvent(); });
+    controls.left.onClick.Add(kWholeScene, [&machine] { machine.ClickLeftButtonEvent(); });
+    controls.right.onClick.Add(kWholeScene, [&machine] { machine.ClickRightButtonEvent(); });
+    controls.automatic.onClick.Add(kWholeScene, [&machine] { machine.ClickAutoMaticModeEvent(); });
     return hero;
 }
 

@@ -56,7 +56,7 @@ ResourceElementMyBag& BuildTile(Object& grid, NoteLine& noteLine) {
     mark.SetActive(false);
     tile.Add<ButtonScaler>();
     // Tiles come and go with the bag's contents, each with its button; the note line stays as long as the scene.
-    tile.Add<Button>().onClick.Add([&noteLine, &tile] {
+    tile.Add<Button>().onClick.Add(kWholeScene, [&noteLine, &tile] {
         PlayClick();
         noteLine.Choose(tile);
     });
@@ -109,8 +109,8 @@ void BuildBagPopup(const Layers& layers) {
         .listBackgroundSprite = {kResourceTileBackground, kGemTileBackground},
         .listIconSprite = CurrencyIcons(),
     });
-    CloseButton(popup.panel).onClick.Add([&bag] { bag.OnCloseBag(); });
-    RoundButton(layers.home, "Bag", side::kBag, "icons/bag", "Bag").onClick.Add([&bag, &noteLine, &grid] {
+    CloseButton(popup.panel).onClick.Add(kWholeScene, [&bag] { bag.OnCloseBag(); });
+    RoundButton(layers.home, "Bag", side::kBag, "icons/bag", "Bag").onClick.Add(kWholeScene, [&bag, &noteLine, &grid] {
         bag.OnOpenMyBag();
         noteLine.Reset(grid);
     });

@@ -61,7 +61,7 @@ Object& BuildFloatingHolder(Object& prize) {
 }
 
 void Bind(Button& button, GachaRewardScreen& screen, void (GachaRewardScreen::*action)()) {
-    button.onClick.Add([&screen, action] {
+    button.onClick.Add(kWholeScene, [&screen, action] {
         PlayClick();
         (screen.*action)();
     });

@@ -80,7 +80,7 @@ GachaItem& BuildOffer(Object& section, TypeGachaItem type) {
     });
     PriceButton(card, look.name, Bottom(0, -70, 340, 96), "icons/gem", std::to_string(OddsOf(type).price),
                 isTenDraw ? Tone::Gold : Tone::Jade)
-        .onClick.Add([&offer] { offer.Buy(); });
+        .onClick.Add(kWholeScene, [&offer] { offer.Buy(); });
     return offer;
 }
 

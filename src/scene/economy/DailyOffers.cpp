@@ -28,7 +28,7 @@ ItemDetailBuyShop& BuildOfferPopup(const Layers& layers) {
 
     auto& detail = popup.root.Add<ItemDetailBuyShop>(
         {.summary = summary, .costBuyText = cost, .buyButton = buy, .stateUpgradeImage = marker});
-    CloseButton(panel).onClick.Add([&detail] { detail.OnClosePopup(); });
+    CloseButton(panel).onClick.Add(kWholeScene, [&detail] { detail.OnClosePopup(); });
     return detail;
 }
 

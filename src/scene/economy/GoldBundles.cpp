@@ -25,7 +25,7 @@ PopupExchangeCoin& BuildExchangePopup(const Layers& layers) {
         .gemText = Caption(confirm),
         .listCoinSprite = kPictures,
     });
-    CloseButton(popup.panel).onClick.Add([&exchange] { exchange.OnBtnClose(); });
+    CloseButton(popup.panel).onClick.Add(kWholeScene, [&exchange] { exchange.OnBtnClose(); });
     return exchange;
 }
 
@@ -44,7 +44,7 @@ void BuildGoldBundles(const Layers& layers, const ShopScreen& shop) {
         Button& button = BuildShopCard(shop.gold, fmt::format("Coins{}", place), place, look).button;
         auto& offer = button.Owner().Add<CoinExchangeManager>(
             {.typeCoinExchange = static_cast<TypeCoinExchange>(place), .popupExchangeCoin = popup});
-        button.onClick.Add([&offer] { offer.OnExchangeCoin(); });
+        button.onClick.Add(kWholeScene, [&offer] { offer.OnExchangeCoin(); });
     }
 }
 

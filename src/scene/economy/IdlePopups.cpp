@@ -148,14 +148,14 @@ void BuildIdlePopups(const Layers& layers) {
         .inforPopup = infoPopup.root,
         .item = BuildAmountTile,
     });
-    claim.onClick.Add([&manager] { manager.OnClaimReward(); });
-    CloseButton(panel).onClick.Add([&manager] { manager.OnButtonClosePopup(); });
-    info.onClick.Add([&manager] { manager.OnOpenInforPopup(); });
-    CloseButton(infoPopup.panel).onClick.Add([&manager] { manager.OnCloseInforPopup(); });
-    TextButton(panel, "Quick", kLeftButton, "Quick Earning", Tone::Gold, 44).onClick.Add([&manager] {
+    claim.onClick.Add(kWholeScene, [&manager] { manager.OnClaimReward(); });
+    CloseButton(panel).onClick.Add(kWholeScene, [&manager] { manager.OnButtonClosePopup(); });
+    info.onClick.Add(kWholeScene, [&manager] { manager.OnOpenInforPopup(); });
+    CloseButton(infoPopup.panel).onClick.Add(kWholeScene, [&manager] { manager.OnCloseInforPopup(); });
+    TextButton(panel, "Quick", kLeftButton, "Quick Earning", Tone::Gold, 44).onClick.Add(kWholeScene, [&manager] {
         manager.OnSetupQuickEarning();
     });
-    quick.claim.onClick.Add([&manager] { manager.OnClaimRewardQuickEarning(); });
+    quick.claim.onClick.Add(kWholeScene, [&manager] { manager.OnClaimRewardQuickEarning(); });
 }
 
 } // namespace scene

@@ -31,7 +31,7 @@ std::string Price(float dollar) {
 
 void Sell(ShopPack& pack, Button& button, PopupPurchase& popup) {
     popup.AddPack(pack);
-    button.onClick.Add([&pack] {
+    button.onClick.Add(kWholeScene, [&pack] {
         PlayClick();
         pack.OnPurchasedComplete();
     });
@@ -46,10 +46,11 @@ PopupPurchase& BuildPurchasePopup(const Layers& layers) {
         .titlePurchase = popup.title,
         .descriptionPurchase = Text(panel, "Description", Top(0, 416, 740, 60), theme::Dark(40)),
     });
-    TextButton(panel, "Close", Bottom(0, -132, 380, 120), "Collect", Tone::Jade, 48).onClick.Add([&purchase] {
-        PlayClick();
-        purchase.OnBtnClose();
-    });
+    TextButton(panel, "Close", Bottom(0, -132, 380, 120), "Collect", Tone::Jade, 48)
+        .onClick.Add(kWholeScene, [&purchase] {
+            PlayClick();
+            purchase.OnBtnClose();
+        });
     return purchase;
 }
 
@@ -90,7 +91,7 @@ Button& BuildArrow(Object& carousel, std::string name, float side) {
     Button& button = Control(carousel, std::move(name), Centre(side * 488, 0, 88, 120));
     Picture(button.Owner(), Centre(0, 0, 80, 80), "ui/button-round");
     Picture(button.Owner(), Centre(0, -2, 54, 54), "icons/arrow").Owner().SetScale({side, 1});
-    button.onClick.Add(PlayClick);
+    button.onClick.Add(kWholeScene, PlayClick);
     return button;
 }
 
@@ -100,12 +101,12 @@ void BuildDots(Object& carousel, ContentManager& manager) {
                               Centre(0, 144, theme::kSmallestControl, theme::kSmallestControl));
         Object& rim = Picture(dot.Owner(), Centre(0, 0, 26, 26), "ui/disc", theme::Ink).Owner();
         Image& light = Picture(rim, Fill(4), "ui/disc");
-        dot.onClick.Add([&manager, index] {
+        dot.onClick.Add(kWholeScene, [&manager, index] {
             PlayClick();
             manager.SetCurrentIndex(index);
         });
         // Only the packs on sale have a dot, and their dots stay centred under the name.
-        manager.onShown.Add([&manager, &dot, &rim, &light, index](int shown) {
+        manager.onShown.Add(kWholeScene, [&manager, &dot, &rim, &light, index](int shown) {
             int place = 0;
             for (int before = 0; before < index; ++before) {
                 place += manager.IsOffered(before) ? 1 : 0;
@@ -149,7 +150,7 @@ void BuildCarousel(const Layers& layers, Object& section, PopupPurchase& popup) 
                                                   .emptyPanel = soldOut});
     BuildDots(carousel, manager);
     for (int index = 0; index < kPackCount; ++index) {
-        At(packs, index)->onWithdrawn.Add([&manager, index] { manager.Withdraw(index); });
+        At(packs, index)->onWithdrawn.Add(kWholeScene, [&manager, index] { manager.Withdraw(index); });
     }
 }
 

@@ -62,7 +62,7 @@ BookObject& BuildCell(Object& shelf, int number, int index) {
         .costText = Text(tag, "Cost", Fill(50, 0, 12, 0), theme::White(34)),
         .levelBookText = Text(plate, "Level", Fill(8, 0, 8, 2), theme::Dark(28).In(theme::Ink)),
     });
-    object.onDrawn.Add([&attack, &defence, &learned](const BookProperty& property) {
+    object.onDrawn.Add(kWholeScene, [&attack, &defence, &learned](const BookProperty& property) {
         attack.SetActive(property.Attack > 0);
         defence.SetActive(property.Health > 0);
         learned.SetActive(property.EquipState == BookEquipState::Equipped);
@@ -85,7 +85,7 @@ BookSystemProperty& BuildShelf(Object& bookcase, int position) {
     BookSystemProperty::Cells cells{};
     for (int index = 0; index < kBooksInRow; ++index) {
         BookObject& book = BuildCell(scroll.Content(), position * kBooksInRow + index, index);
-        book.onDrawn.Add([&scroll, &progress](const BookProperty& property) {
+        book.onDrawn.Add(kWholeScene, [&scroll, &progress](const BookProperty& property) {
             if (property.EquipState == BookEquipState::NotAble) {
                 return;
             }
@@ -163,7 +163,7 @@ BookDetailScreen& BuildBookPopup(const Layers& layers) {
         .descriptionBookDef = BuildBonus(popup.panel, "Defence", 166, "icons/health"),
         .bookDetailPopupButtonState = BuildPurchaseArea(popup),
     });
-    CloseButton(popup.panel).onClick.Add([&screen] { screen.OnClosePopup(); });
+    CloseButton(popup.panel).onClick.Add(kWholeScene, [&screen] { screen.OnClosePopup(); });
     return screen;
 }
 

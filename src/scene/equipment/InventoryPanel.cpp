@@ -52,7 +52,8 @@ void BuildInventoryPanel(const Layers& layers, const CharacterScreen& character)
     ItemGrid& grid = BuildItemGrid(page, Fill(32, 138, 32, 54));
 
     ItemDetailObject& detail = BuildItemPopup(layers, grid);
-    character.slots.onSlotPressed.Add([&detail](const ItemObject& slot) { detail.SetUpOnOpenPopup(slot); });
+    character.slots.onSlotPressed.Add(kWholeScene,
+                                      [&detail](const ItemObject& slot) { detail.SetUpOnOpenPopup(slot); });
     layers.managers.Add<ItemInitializer>({
         .sprites = ItemSprites(),
         .grid = grid,
@@ -67,10 +68,10 @@ void BuildInventoryPanel(const Layers& layers, const CharacterScreen& character)
         .listSpriteButton = {"inventory/tab-front", "inventory/tab-back"},
         .nameSortButton = Caption(sort),
     });
-    items.button.onClick.Add([&controller] { controller.OnClickListItemButton(); });
-    power.button.onClick.Add(ListItemPanelController::OnClickPowerPopupButton);
-    sort.onClick.Add([&controller] { controller.OnClickSortButton(); });
-    merge.onClick.Add(ListItemPanelController::OnOpenMergePopup);
+    items.button.onClick.Add(kWholeScene, [&controller] { controller.OnClickListItemButton(); });
+    power.button.onClick.Add(kWholeScene, ListItemPanelController::OnClickPowerPopupButton);
+    sort.onClick.Add(kWholeScene, [&controller] { controller.OnClickSortButton(); });
+    merge.onClick.Add(kWholeScene, ListItemPanelController::OnOpenMergePopup);
 }
 
 } // namespace scene

@@ -45,7 +45,7 @@ DownGradePopupPanel& BuildConfirmation(const Layers& layers) {
         .backgroundResourceElement = kResourceTileBackground,
         .goldIcon = ResourceIcon(TypeResource::Gold),
     });
-    CloseButton(panel).onClick.Add([&confirmation] { confirmation.ClosePopup(); });
+    CloseButton(panel).onClick.Add(kWholeScene, [&confirmation] { confirmation.ClosePopup(); });
     return confirmation;
 }
 
@@ -131,7 +131,7 @@ ItemDetailObject& BuildItemPopup(const Layers& layers, ItemGrid& inventoryGrid) 
         .refundCell = [](Object& parent) -> ItemObject& { return BuildItemDisplay(parent, "Refunded", {}); },
         .refundTile = [](Object& parent) -> ResourceElementMyBag& { return BuildResourceTile(parent, "Tile#"); },
     });
-    CloseButton(panel).onClick.Add([&detail] { detail.ClosePopup(); });
+    CloseButton(panel).onClick.Add(kWholeScene, [&detail] { detail.ClosePopup(); });
     return detail;
 }
 

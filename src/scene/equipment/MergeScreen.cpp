@@ -67,7 +67,7 @@ ItemObject& BuildPreview(Object& altar) {
 ItemDetailMergeScreen& BuildResultCard(const Layers& layers) {
     const Popup popup = Dialog(layers.upperPopups, "MergeResult", kItemSummarySize + Vec2(96, 166), "Merge Result");
     auto& card = popup.root.Add<ItemDetailMergeScreen>(BuildItemSummary(popup.panel, 104 + kItemSummarySize.y / 2));
-    CloseButton(popup.panel).onClick.Add([&card] { card.OnClosePopup(); });
+    CloseButton(popup.panel).onClick.Add(kWholeScene, [&card] { card.OnClosePopup(); });
     return card;
 }
 
@@ -148,7 +148,7 @@ void BuildMergeScreen(const Layers& layers) {
     MergeProgress& panel = BuildPanel(root, BuildResultCard(layers));
     Ribbon(root, Top(0, 84, 560, 116), "Merge");
     Button& close = CloseButton(root.AddChild("Corner", Fill(0, 44, 44, 0)));
-    close.onLookChanged.Add([&close] { close.Owner().opacity = close.IsUsable() ? 1 : 0.35F; });
+    close.onLookChanged.Add(kWholeScene, [&close] { close.Owner().opacity = close.IsUsable() ? 1 : 0.35F; });
 
     Object& shelf = Picture(root, Fill(0, 1018, 0, -140), "ui/panel").Owner();
     Text(shelf, "Heading", TopLeft(228, 90, 260, 60), theme::Dark(46).Left(), "Equipment");
@@ -164,7 +164,7 @@ void BuildMergeScreen(const Layers& layers) {
     });
 
     auto& popup = root.Add<MergeItemPopupManager>(grid);
-    close.onClick.Add([&popup] { popup.OnBackClickEvent(); });
+    close.onClick.Add(kWholeScene, [&popup] { popup.OnBackClickEvent(); });
 }
 
 } // namespace scene

@@ -88,7 +88,7 @@ UpgradeAbilityElement& BuildCard(Object& row, const CardLook& look) {
         .animator = animator,
         .listImageState = {"ui/button-grey", "ui/button-jade"},
     });
-    element.onStateChanged.Add([&plate, &title, &coin, &cost](UpgradeAbilityElement::State state) {
+    element.onStateChanged.Add(kWholeScene, [&plate, &title, &coin, &cost](UpgradeAbilityElement::State state) {
         using enum UpgradeAbilityElement::State;
         // An affordable card's title is dark, and needs a pale plate in place of an outline.
         plate.SetActive(state == Affordable);

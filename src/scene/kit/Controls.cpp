@@ -28,7 +28,7 @@ Button& BlankButton(Object& parent, std::string name, const Anchors& place, Tone
     const std::string sprite = At(kToneSprites, tone);
     Image& body = Picture(button.Owner(), Fill(), sprite);
     Object& face = button.Owner().AddChild("Face", Fill(0, 0, 0, kLip));
-    button.onLookChanged.Add([&button, &body, &face, sprite] {
+    button.onLookChanged.Add(kWholeScene, [&button, &body, &face, sprite] {
         const bool isSunk = button.IsPressed() && button.IsUsable();
         body.SetSprite(!button.IsUsable() ? "ui/button-grey" : isSunk ? sprite + "-pressed" : sprite);
         face.SetLocalPosition({0, isSunk ? -kPressDepth : 0});

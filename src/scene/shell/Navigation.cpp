@@ -89,7 +89,7 @@ Navigation BuildNavigation(const Layers& layers, const TabPanels& panels) {
     layers.pickups.Add<PickupHider>(panels);
     auto& manager = bar.Add<DownUIPopupManager>(links);
     for (std::size_t tab = 0; tab < kTabCount; ++tab) {
-        At(buttons, tab)->onClick.Add([&manager, toggle = At(kTabs, tab).toggle] { (manager.*toggle)(); });
+        At(buttons, tab)->onClick.Add(kWholeScene, [&manager, toggle = At(kTabs, tab).toggle] { (manager.*toggle)(); });
     }
     return {manager, buttons};
 }

@@ -54,7 +54,7 @@ void BuildAvatarTile(Object& grid, AvatarPopup& popup, int position) {
     lock.name = "Lock";
 
     auto& item = tile.Add<ItemAvt>({.chooseFrame = chosen, .lockFrame = lock, .avtPopup = popup, .isLock = isLock});
-    button.onClick.Add([&item] { item.onChooseAvt(); });
+    button.onClick.Add(kWholeScene, [&item] { item.onChooseAvt(); });
 }
 
 Object& BuildAvatarPicker(const Layers& layers) {
@@ -65,7 +65,7 @@ Object& BuildAvatarPicker(const Layers& layers) {
     for (int position = 0; position < kAvatars; ++position) {
         BuildAvatarTile(grid, popup, position);
     }
-    CloseButton(dialog.panel).onClick.Add([&popup] { popup.onBtnCloseAvtPopup(); });
+    CloseButton(dialog.panel).onClick.Add(kWholeScene, [&popup] { popup.onBtnCloseAvtPopup(); });
     return dialog.root;
 }
 
@@ -112,20 +112,20 @@ void BuildSettingsPopup(const Layers& layers, const TopBar& topBar, DownUIPopupM
                                                      .tickVibrateCheck = vibrate.tick,
                                                      .feedbackUrl = std::move(feedbackUrl)});
     feedback.SetInteractable(manager.HasFeedbackForm());
-    feedback.onClick.Add([&manager] { manager.onBtnFeedback(); });
-    sound.button.onClick.Add([&manager] { manager.onBtnSound(); });
-    music.button.onClick.Add([&manager] { manager.onBtnMusic(); });
-    vibrate.button.onClick.Add([&manager] { manager.onBtnVibrate(); });
-    avatar.onClick.Add([&manager] { manager.onBtnOpenAvtPopup(); });
-    editName.onClick.Add([&manager] { manager.onBtnEditName(); });
-    field.onEndEdit.Add([&manager](const std::string&) { manager.SaveEditedName(); });
-    field.onDeselect.Add([&manager] { manager.onDeselectInputField(); });
-    CloseButton(panel).onClick.Add([&manager] { manager.onBtnCloseSettingPopup(); });
+    feedback.onClick.Add(kWholeScene, [&manager] { manager.onBtnFeedback(); });
+    sound.button.onClick.Add(kWholeScene, [&manager] { manager.onBtnSound(); });
+    music.button.onClick.Add(kWholeScene, [&manager] { manager.onBtnMusic(); });
+    vibrate.button.onClick.Add(kWholeScene, [&manager] { manager.onBtnVibrate(); });
+    avatar.onClick.Add(kWholeScene, [&manager] { manager.onBtnOpenAvtPopup(); });
+    editName.onClick.Add(kWholeScene, [&manager] { manager.onBtnEditName(); });
+    field.onEndEdit.Add(kWholeScene, [&manager](const std::string&) { manager.SaveEditedName(); });
+    field.onDeselect.Add(kWholeScene, [&manager] { manager.onDeselectInputField(); });
+    CloseButton(panel).onClick.Add(kWholeScene, [&manager] { manager.onBtnCloseSettingPopup(); });
 
     Button& cog = Control(topBar.bar, "Settings", TopRight(-58, 76, 88, 88));
     Picture(cog.Owner(), Fill(), "icons/cog");
     navigation.SetSettingPopup(dialog.root);
-    cog.onClick.Add([&navigation] { navigation.OnOpenSettingPopup(); });
+    cog.onClick.Add(kWholeScene, [&navigation] { navigation.OnOpenSettingPopup(); });
 }
 
 } // namespace scene

@@ -137,7 +137,7 @@ void BuildTutorial(const Layers& layers, const Navigation& navigation, const Abi
     });
     PlaceSpeech(layers, filter, overlay, hole);
     BuildAutoReminder(layers, navigation, manager);
-    startUp.onSucceeded.Add([&manager] { manager.StartGuiding(); });
+    startUp.onSucceeded.Add(kWholeScene, [&manager] { manager.StartGuiding(); });
 }
 
 } // namespace scene

@@ -123,10 +123,10 @@ void AddResumeRecords(std::vector<ScriptedStep>& script, Signal<>& onStartedUp) 
         record.isStopSpawn = gates > 0 && !At(script, record.index).step.waitsForGate;
         record.eventSetup = [&onStartedUp, index = record.index] {
             if (index <= kAttackStep) {
-                onStartedUp.Add(SkipPaidGate);
+                onStartedUp.Add(kWholeScene, SkipPaidGate);
             }
             if (index > kAutoStep) {
-                onStartedUp.Add([] { PlayerStateMachine::Instance().ClickAutoMaticModeEvent(); });
+                onStartedUp.Add(kWholeScene, [] { PlayerStateMachine::Instance().ClickAutoMaticModeEvent(); });
             }
         };
     }

@@ -31,7 +31,7 @@ void BuildLandmark(Object& map, const DungeonMapProperty& dungeon, const Dungeon
     const Vec2 spot = At(kLandmarks, dungeon.Id);
     Button& button =
         Control(map, fmt::format("Landmark{}", static_cast<int>(dungeon.Id)), TopLeft(spot.x, spot.y + 35, 360, 370));
-    button.onClick.Add([&entry] { entry.OnSetupPropertyClickButton(); });
+    button.onClick.Add(kWholeScene, [&entry] { entry.OnSetupPropertyClickButton(); });
     const float width = 130 + 19 * static_cast<float>(dungeon.Name.size());
     Object& sign = Raised(button.Owner(), Bottom(10, -36, width, 76), "ui/tip");
     Object& badge = Picture(sign, Left(14, 0, 96, 96), "ui/button-round").Owner();

@@ -149,7 +149,7 @@ void BuildRewardPopup(const Layers& layers) {
         .blockUI = blocker,
     });
     for (Button* button : {&close, &btnBackground}) {
-        button->onClick.Add([&popup] { popup.onBtnClose(); });
+        button->onClick.Add(kWholeScene, [&popup] { popup.onBtnClose(); });
     }
 }
 

@@ -78,7 +78,8 @@ TEST_F(EquipmentSlotsTest, AfterAMergeNoSlotKeepsAnItemThatWasUsedUp) {
     EXPECT_FALSE(IsShown("Character/Slot3"));
     ExpectBonuses(Bonus(kStickRow), 0);
     ItemPtr pressed;
-    ItemPlayerEquip::Instance().onSlotPressed.Add([&](const ItemObject& cell) { pressed = cell.ItemInformation; });
+    ItemPlayerEquip::Instance().onSlotPressed.Add(kWholeScene,
+                                                  [&](const ItemObject& cell) { pressed = cell.ItemInformation; });
     Tap("Character/Slot0");
     EXPECT_EQ(pressed, result);
 }

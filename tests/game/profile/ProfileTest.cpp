@@ -57,7 +57,7 @@ TEST_F(ProfileTest, EachCurrencyIsSavedUnderItsOwnKey) {
 TEST_F(ProfileTest, GainsAreAnnouncedAndSpendingIsNot) {
     Launch();
     int gains = 0;
-    Resources().onResourceAdded.Add([&gains] { ++gains; });
+    Resources().onResourceAdded.Add(kWholeScene, [&gains] { ++gains; });
     Resources().AddResourceByType(TypeResource::Gold, 1234567);
     Resources().MinusResourceByType(TypeResource::Ruby, 57.5F);
     EXPECT_EQ(gains, 1);

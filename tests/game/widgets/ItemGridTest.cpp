@@ -19,7 +19,7 @@ protected:
                 [&] { grid = BuildItemGrid(kit::Screen(Layers(world).popups, "Test"), kit::Fill(40, 200, 40, 200)); });
         };
         Launch();
-        grid->onCellPressed.Add([this](ItemObject& cell) { pressed = cell.ItemInformation; });
+        grid->onCellPressed.Add(kWholeScene, [this](ItemObject& cell) { pressed = cell.ItemInformation; });
     }
 
     static ItemList Items(int count) {

@@ -46,8 +46,8 @@ void PlayerStateMachine::InitializeStates() {
     auto& attack = AddState<PlayerAttackState>("Attack", *_context, PlayerState::Attack);
     AddState<PlayerDieState>("Die", *_context, PlayerState::Die);
     SetCurrentState(PlayerState::Idle).EnterState();
-    _onButtonClick.Add([&idle](float direction) { idle.ShouldClick(direction); });
-    _onButtonClick.Add([&attack](float direction) { attack.ShouldClick(direction); });
+    Listen(_onButtonClick, [&idle](float direction) { idle.ShouldClick(direction); });
+    Listen(_onButtonClick, [&attack](float direction) { attack.ShouldClick(direction); });
 }
 
 PlayerProfile& PlayerStateMachine::Profile() const {

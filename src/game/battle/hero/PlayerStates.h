@@ -28,7 +28,7 @@ private:
 };
 
 /// Walks up to the nearest enemy on one side and swings; in automatic mode, swing after swing while enemies remain.
-class PlayerAttackState : public PlayerState {
+class PlayerAttackState : public PlayerState, public ComponentPart {
 public:
     PlayerAttackState(PlayerContext& context, PlayerStateKey key);
 

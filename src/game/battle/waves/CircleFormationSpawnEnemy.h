@@ -26,7 +26,7 @@ private:
 };
 
 /// Places a wave on a circle around the hero, one enemy after the other.
-class CircleFormationSpawnEnemy : public WaveTypeSpawner {
+class CircleFormationSpawnEnemy : public WaveTypeSpawner, public ComponentPart {
 public:
     /// A wave runs on `owner`, the component that holds this, and stops with it.
     CircleFormationSpawnEnemy(Component& owner, const Object& target, EnemySpawners spawners)

@@ -38,14 +38,14 @@ void Grant(const ItemList& items, int gems) {
     ReportMissions(reports);
 }
 
-Routine DealCards(RewardDetailShop* popup, ItemList items) {
+Routine DealCards(Ref<RewardDetailShop> popup, ItemList items) {
     for (const ItemPtr& item : items) {
         popup->InitItemRewardNoLevel(ItemRewardProperty(*item));
         co_await Seconds(kCardInterval);
     }
 }
 
-Routine BlockWhileDealing(RewardDetailShop* popup) {
+Routine BlockWhileDealing(Ref<RewardDetailShop> popup) {
     popup->SetBlocked(true);
     co_await Seconds(kSummaryBlockSeconds);
     popup->SetBlocked(false);
@@ -181,8 +181,8 @@ void GachaItem::OnInitGachaDragonChestx10() {
     popup.Show();
     popup.InitItemRewardNoLevel1();
     popup.CalculateNewHeightContainReward(static_cast<int>(items.size()));
-    popup.Start(DealCards(&popup, items));
-    popup.Start(BlockWhileDealing(&popup));
+    popup.Start(DealCards(popup, items));
+    popup.Start(BlockWhileDealing(popup));
 }
 
 } // namespace game

@@ -23,7 +23,7 @@ void ItemDetailBuyShop::SetUpOnOpenPopup(const ItemPtr& item, int price) {
     if (canPay) {
         ListenAlone(_links.buyButton.onClick, [this, item, price] { Buy(item, price); });
     } else {
-        _links.buyButton.onClick.Set(PlayNotifyAnimation);
+        ListenAlone(_links.buyButton.onClick, PlayNotifyAnimation);
     }
 }
 
