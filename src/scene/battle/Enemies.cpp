@@ -245,15 +245,29 @@ class CrowdLayout : public Component {
                                     offset);
             }
         }
-        std::ranges::stable_sort(places, {}, &std::pair<float, Vec2>::first);
-        for (const auto& [cost, offset] : places) {
+        const auto isFree = [&](Vec2 offset) {
             const Rect rect = moved(offset);
-            if (rect.Intersection(heroFigure).IsEmpty() && std::ranges::none_of(taken, [&rect](const Rect& other) {
-                    return !rect.Intersection(other).IsEmpty();
-                })) {
+            return rect.Intersection(heroFigure).IsEmpty() && std::ranges::none_of(taken, [&rect](const Rect& other) {
+                       return !rect.Intersection(other).IsEmpty();
+                   });
+        };
+        // The cheapest first, and of those that cost the same the first made. A heap finds it without sorting every
+        // place, as the first few are mostly free, and each bar of every frame asks.
+        std::vector<std::pair<float, std::size_t>> cheapest;
+        cheapest.reserve(places.size());
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            cheapest.emplace_back(places[index].first, index);
+        }
+        std::ranges::make_heap(cheapest, std::ranges::greater());
+        while (!cheapest.empty()) {
+            std::ranges::pop_heap(cheapest, std::ranges::greater());
+            const Vec2 offset = places[cheapest.back().second].second;
+            cheapest.pop_back();
+            if (isFree(offset)) {
                 return offset;
             }
         }
+        std::ranges::stable_sort(places, {}, &std::pair<float, Vec2>::first);
         Vec2 leastCrowded{0};
         float leastOverlap = std::numeric_limits<float>::infinity();
         for (const auto& [cost, offset] : places) {
