@@ -163,6 +163,27 @@ TEST_F(DriverTest, LookingListsWhatNeedsScrollingAndDisturbsNoGlide) {
     EXPECT_EQ(list->Offset(), undisturbed);
 }
 
+TEST_F(DriverTest, EachCellOfALongListIsTriedWhereItsOwnScrollBringsIt) {
+    const View open = Look();
+    // Scrolled in from below, a row lands at the bottom of the list.
+    EXPECT_EQ(open.rects.at("Home/Item137"), (Rect{{400, 1200}, {600, 1400}}));
+    EXPECT_EQ(open.rects.at("Home/Item199"), (Rect{{800, 1200}, {1000, 1400}}));
+    EXPECT_EQ(open.rects.at("Home/Item3"), (Rect{{600, 1000}, {800, 1200}}));
+
+    Box(Find("Home"), "Shelf", {0, 1200}, {1080, 200}).blocksPointer = true;
+    EXPECT_THAT(Look().controls, ElementsAre("Home/Ok", "Home/Name", "Home/Item0", "Home/Item1", "Home/Item2",
+                                             "Home/Item3", "Home/Item4"));
+    // Over the top row, it leaves the rows that scroll in from below, numbered past the hidden cell.
+    Find("Home/Shelf").SetLocalPosition({0, 200});
+    Find("Home/Item2").SetActive(false);
+    const View raised = Look();
+    ASSERT_EQ(raised.controls.size(), 2 + kCells - 6);
+    EXPECT_EQ(raised.controls[2], "Home/Item5");
+    EXPECT_EQ(raised.controls.back(), "Home/Item198");
+    EXPECT_EQ(raised.rects.at("Home/Item5"), (Rect{{0, 1200}, {200, 1400}}));
+    EXPECT_EQ(raised.rects.at("Home/Item198"), (Rect{{600, 1200}, {800, 1400}}));
+}
+
 TEST_F(DriverTest, AClickFilterLeavesOnlyItsSpotlight) {
     Object& overlay = Box(Find("Home"), "Overlay", {0, 0}, kScreenSize);
     auto& mask = overlay.Add<HoleMask>({.hole = overlay.AddChild("Hole")});
