@@ -21,8 +21,8 @@ public:
 
     void Collect(World& world);
     /// The same, passing over the children of `visited.parent` outside the run: for a caller that has found each of
-    /// them hidden, or of some size and, with `kOverhang` around it, off the screen. A long list so costs no more than
-    /// the few of it in view.
+    /// them hidden, or of some size and, with `kOverhang` around it, outside the part of the screen that the clipping
+    /// objects above it leave. A long list so costs no more than the few of it in view.
     void Collect(World& world, const Run& visited);
     void Draw(Canvas& canvas) const;
     Object* HitTest(Vec2 position) const;
