@@ -295,14 +295,23 @@ std::string Object::Address(AddressBook& book) const {
 }
 
 std::string Object::Address(AddressBook* book) const {
-    std::string address = NumberedName(book);
-    for (const Object* above = this; !above->isScreen && above->_parent != nullptr;) {
-        above = above->_parent;
-        if (above->isScreen || above->Get<PointerHandler>() != nullptr) {
-            address.insert(0, above->NumberedName(book) + '/');
+    return (isScreen || _parent == nullptr ? std::string() : _parent->Lead(book)) + NumberedName(book);
+}
+
+std::string Object::Lead(AddressBook* book) const {
+    if (book != nullptr) {
+        if (const auto known = book->_leads.find(this); known != book->_leads.end()) {
+            return known->second;
         }
     }
-    return address;
+    std::string lead = isScreen || _parent == nullptr ? std::string() : _parent->Lead(book);
+    if (isScreen || Get<PointerHandler>() != nullptr) {
+        lead += NumberedName(book) + '/';
+    }
+    if (book != nullptr) {
+        book->_leads.emplace(this, lead);
+    }
+    return lead;
 }
 
 std::string Object::NumberedName(AddressBook* book) const {

@@ -160,6 +160,8 @@ private:
     Vec2 ParentSize() const;
     Vec2 AnchoredCentre(Vec2 parentSize) const;
     std::string Address(AddressBook* book) const;
+    /// What the addresses of its children begin with.
+    std::string Lead(AddressBook* book) const;
     std::string NumberedName(AddressBook* book) const;
     int ActiveSiblingsBefore() const;
 
@@ -179,7 +181,8 @@ private:
     bool _destroyed = false;
 };
 
-/// The positions of the numbered children that `Object::Address` has met, among their active siblings.
+/// What `Object::Address` has found on its way: the positions of numbered children among their active siblings, and
+/// what the addresses under an object begin with.
 class AddressBook {
 private:
     friend class Object;
@@ -187,6 +190,7 @@ private:
     int PositionOf(const Object& numbered);
 
     std::unordered_map<const Object*, int> _positions;
+    std::unordered_map<const Object*, std::string> _leads;
 };
 
 } // namespace engine
