@@ -88,7 +88,8 @@ bool NameFits(std::string_view name, std::string_view address) {
 }
 
 /// The children of a long list, placed on the screen as they were first found, by which a pass over the scene can leave
-/// out those that a scroll has taken far out of sight. That takes children in order along the list and of some size.
+/// out those that a scroll has taken far out of sight. That needs children of some size, in order down the list;
+/// otherwise the pass visits them all.
 class Crowd {
 public:
     explicit Crowd(const Object& list) : _list(list), _toScreen(list.ToScreen()) {
