@@ -249,8 +249,32 @@ private:
 
 } // namespace
 
+struct Inspector::Question {
+    explicit Question(const Inspector& inspector) : asker(inspector) {
+        if (asker._questions++ == 0) {
+            Forget();
+        }
+    }
+    ~Question() {
+        if (--asker._questions == 0) {
+            Forget();
+        }
+    }
+    Question(const Question&) = delete;
+    Question& operator=(const Question&) = delete;
+
+    void Forget() const {
+        asker._addresses = {};
+        asker._reachable.reset();
+        asker._census.reset();
+    }
+
+    const Inspector& asker;
+};
+
 const Inspector::Census& Inspector::TakeCensus() const {
-    if (!_census) {
+    // Asked by itself, it walks the scene again each time.
+    if (!_census || _questions == 0) {
         _world.SettleLayouts();
         Census& census = _census.emplace();
         // By the address of the type's description: one type described twice over only gets two numbers.
@@ -300,6 +324,7 @@ std::vector<T*> Inspector::AllInView(const Object& top) const {
 }
 
 std::vector<Object*> Inspector::Matches(std::string_view address) const {
+    const Question question(*this);
     _world.SettleLayouts();
     std::vector<Object*> matches;
     _world.Root().Search([&](const Object& object) {
@@ -402,6 +427,7 @@ std::vector<Object*> Inspector::ShownControls() const {
 }
 
 View Inspector::Look() const {
+    const Question question(*this);
     return {.time = _world.Time(),
             .controls = Controls(),
             .rects = ControlRects(),
@@ -412,6 +438,7 @@ View Inspector::Look() const {
 }
 
 std::vector<std::string> Inspector::Controls() const {
+    const Question question(*this);
     std::vector<std::string> controls;
     std::set<std::string> listed;
     for (const auto& [control, part] : Reachable()) {
@@ -423,6 +450,7 @@ std::vector<std::string> Inspector::Controls() const {
 }
 
 std::map<std::string, Rect> Inspector::ControlRects() const {
+    const Question question(*this);
     std::map<std::string, Rect> rects;
     for (const auto& [control, part] : Reachable()) {
         rects.emplace(control->Address(_addresses), part);
@@ -431,7 +459,7 @@ std::map<std::string, Rect> Inspector::ControlRects() const {
 }
 
 const std::vector<std::pair<Object*, Rect>>& Inspector::Reachable() const {
-    if (!_reachable) {
+    if (!_reachable || _questions == 0) {
         Probe probe(_world);
         _reachable.emplace();
         for (const PointerHandler* handler : AllInView<PointerHandler>(_world.Root())) {
@@ -444,6 +472,7 @@ const std::vector<std::pair<Object*, Rect>>& Inspector::Reachable() const {
 }
 
 std::map<std::string, std::string> Inspector::Labels() const {
+    const Question question(*this);
     std::map<std::string, std::string> labels;
     for (const Label* label : AllInView<Label>(_world.Root())) {
         if (!label->Text().empty() && IsOnScreen(label->Owner())) {

@@ -5,8 +5,7 @@
 
 namespace playtest {
 
-/// Reads a scene by the addresses of its objects. Where several share an address, the one in view is meant. It reads
-/// the scene of one moment: nothing may be made, destroyed or switched on or off while it lives.
+/// Reads a scene by the addresses of its objects. Where several share an address, the one in view is meant.
 class Inspector {
 public:
     explicit Inspector(engine::World& world) : _world(world) {}
@@ -66,7 +65,12 @@ private:
     template <class T>
     std::vector<T*> AllInView(const engine::Object& top) const;
 
+    /// While a question is answered the scene stands still, so what is found out on the way is kept for the questions
+    /// that it asks in turn, and forgotten once it is answered.
+    struct Question;
+
     engine::World& _world;
+    mutable int _questions = 0;
     mutable engine::AddressBook _addresses;
     mutable std::optional<std::vector<std::pair<engine::Object*, engine::Rect>>> _reachable;
     mutable std::optional<Census> _census;
