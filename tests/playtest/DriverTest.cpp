@@ -6,6 +6,7 @@
 #include "engine/widgets/TextField.h"
 #include "game/battle/Unit.h"
 #include "game/battle/hero/PlayerStateMachine.h"
+#include "playtest/Inspector.h"
 #include "playtest/Interpreter.h"
 #include "support/GameTest.h"
 #include "support/Json.h"
@@ -182,6 +183,18 @@ TEST_F(DriverTest, EachCellOfALongListIsTriedWhereItsOwnScrollBringsIt) {
     EXPECT_EQ(raised.controls.back(), "Home/Item198");
     EXPECT_EQ(raised.rects.at("Home/Item5"), (Rect{{0, 1200}, {200, 1400}}));
     EXPECT_EQ(raised.rects.at("Home/Item198"), (Rect{{600, 1200}, {800, 1400}}));
+}
+
+TEST_F(DriverTest, AnInspectorKeptAcrossFramesAnswersFromTheSceneAsItIsNow) {
+    const Inspector inspector(Game().GetWorld());
+    ASSERT_TRUE(inspector.Look().labels.contains("Home/Gold"));
+    Find("Home/Gold").Destroy();
+    Find("Home/Item0").SetActive(false);
+    Step();
+    const View view = inspector.Look();
+    EXPECT_FALSE(view.labels.contains("Home/Gold"));
+    EXPECT_EQ(view.controls.size(), kCells + 1);
+    EXPECT_EQ(view.controls.back(), "Home/Item198");
 }
 
 TEST_F(DriverTest, AClickFilterLeavesOnlyItsSpotlight) {
