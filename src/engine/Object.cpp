@@ -287,17 +287,34 @@ bool Object::IsInView() const {
 }
 
 std::string Object::Address() const {
-    std::string address = NumberedName();
-    for (const Object* above = this; !above->isScreen && above->_parent != nullptr;) {
-        above = above->_parent;
-        if (above->isScreen || above->Get<PointerHandler>() != nullptr) {
-            address.insert(0, above->NumberedName() + '/');
-        }
-    }
-    return address;
+    return Address(nullptr);
 }
 
-std::string Object::NumberedName() const {
+std::string Object::Address(AddressBook& book) const {
+    return Address(&book);
+}
+
+std::string Object::Address(AddressBook* book) const {
+    return (isScreen || _parent == nullptr ? std::string() : _parent->Lead(book)) + NumberedName(book);
+}
+
+std::string Object::Lead(AddressBook* book) const {
+    if (book != nullptr) {
+        if (const auto known = book->_leads.find(this); known != book->_leads.end()) {
+            return known->second;
+        }
+    }
+    std::string lead = isScreen || _parent == nullptr ? std::string() : _parent->Lead(book);
+    if (isScreen || Get<PointerHandler>() != nullptr) {
+        lead += NumberedName(book) + '/';
+    }
+    if (book != nullptr) {
+        book->_leads.emplace(this, lead);
+    }
+    return lead;
+}
+
+std::string Object::NumberedName(AddressBook* book) const {
     const std::size_t mark = name.find('#');
     if (mark == std::string::npos) {
         return name;
@@ -309,14 +326,32 @@ std::string Object::NumberedName() const {
     if (numbered->_parent == nullptr) {
         return name;
     }
+    const int position = book != nullptr ? book->PositionOf(*numbered) : numbered->ActiveSiblingsBefore();
+    return std::string(name).replace(mark, 1, std::to_string(position));
+}
+
+int Object::ActiveSiblingsBefore() const {
     int position = 0;
-    for (const auto& sibling : numbered->_parent->_children) {
-        if (sibling.get() == numbered) {
+    for (const auto& sibling : _parent->_children) {
+        if (sibling.get() == this) {
             break;
         }
         position += sibling->_active ? 1 : 0;
     }
-    return std::string(name).replace(mark, 1, std::to_string(position));
+    return position;
+}
+
+int AddressBook::PositionOf(const Object& numbered) {
+    if (const auto known = _positions.find(&numbered); known != _positions.end()) {
+        return known->second;
+    }
+    // Counting all the siblings at once spares the next of them a count of their own.
+    int position = 0;
+    for (const Object* sibling : numbered.Parent()->Children()) {
+        _positions.emplace(sibling, position);
+        position += sibling->IsActive() ? 1 : 0;
+    }
+    return _positions.at(&numbered);
 }
 
 } // namespace engine

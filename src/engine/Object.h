@@ -5,9 +5,11 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
+class AddressBook;
 class Graphic;
 
 /// Where a rectangle sits in its parent's. Each corner is an anchor (a share of the parent, from its lower left) plus
@@ -116,6 +118,9 @@ public:
     /// What scripts call it: its screen, the controls that it sits in, then its name, as in "Shop/Offer2/Price". A
     /// '#' in a name stands for the position, among its active siblings, of the nearest child of a numbering parent.
     std::string Address() const;
+    /// The same, for one who asks the addresses of many objects while none is made, destroyed, moved to another
+    /// parent or switched on or off: `book` counts the children of each numbering parent once, not for every address.
+    std::string Address(AddressBook& book) const;
 
     std::string name;
     std::string tag;
@@ -154,7 +159,11 @@ private:
     void ExpireAll();
     Vec2 ParentSize() const;
     Vec2 AnchoredCentre(Vec2 parentSize) const;
-    std::string NumberedName() const;
+    std::string Address(AddressBook* book) const;
+    /// What the addresses of its children begin with.
+    std::string Lead(AddressBook* book) const;
+    std::string NumberedName(AddressBook* book) const;
+    int ActiveSiblingsBefore() const;
 
     World& _world;
     Object* _parent;
@@ -170,6 +179,18 @@ private:
     bool _active = true;
     bool _shown;
     bool _destroyed = false;
+};
+
+/// What `Object::Address` has found on its way: the positions of numbered children among their active siblings, and
+/// what the addresses under an object begin with.
+class AddressBook {
+private:
+    friend class Object;
+
+    int PositionOf(const Object& numbered);
+
+    std::unordered_map<const Object*, int> _positions;
+    std::unordered_map<const Object*, std::string> _leads;
 };
 
 } // namespace engine

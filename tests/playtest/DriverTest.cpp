@@ -6,6 +6,7 @@
 #include "engine/widgets/TextField.h"
 #include "game/battle/Unit.h"
 #include "game/battle/hero/PlayerStateMachine.h"
+#include "playtest/Inspector.h"
 #include "playtest/Interpreter.h"
 #include "support/GameTest.h"
 #include "support/Json.h"
@@ -161,6 +162,39 @@ TEST_F(DriverTest, LookingListsWhatNeedsScrollingAndDisturbsNoGlide) {
     EXPECT_FALSE(view.labels.contains("Home/Item0/Level"));
     Wait(1);
     EXPECT_EQ(list->Offset(), undisturbed);
+}
+
+TEST_F(DriverTest, EachCellOfALongListIsTriedWhereItsOwnScrollBringsIt) {
+    const View open = Look();
+    // Scrolled in from below, a row lands at the bottom of the list.
+    EXPECT_EQ(open.rects.at("Home/Item137"), (Rect{{400, 1200}, {600, 1400}}));
+    EXPECT_EQ(open.rects.at("Home/Item199"), (Rect{{800, 1200}, {1000, 1400}}));
+    EXPECT_EQ(open.rects.at("Home/Item3"), (Rect{{600, 1000}, {800, 1200}}));
+
+    Box(Find("Home"), "Shelf", {0, 1200}, {1080, 200}).blocksPointer = true;
+    EXPECT_THAT(Look().controls, ElementsAre("Home/Ok", "Home/Name", "Home/Item0", "Home/Item1", "Home/Item2",
+                                             "Home/Item3", "Home/Item4"));
+    // Over the top row, it leaves the rows that scroll in from below, numbered past the hidden cell.
+    Find("Home/Shelf").SetLocalPosition({0, 200});
+    Find("Home/Item2").SetActive(false);
+    const View raised = Look();
+    ASSERT_EQ(raised.controls.size(), 2 + kCells - 6);
+    EXPECT_EQ(raised.controls[2], "Home/Item5");
+    EXPECT_EQ(raised.controls.back(), "Home/Item198");
+    EXPECT_EQ(raised.rects.at("Home/Item5"), (Rect{{0, 1200}, {200, 1400}}));
+    EXPECT_EQ(raised.rects.at("Home/Item198"), (Rect{{600, 1200}, {800, 1400}}));
+}
+
+TEST_F(DriverTest, AnInspectorKeptAcrossFramesAnswersFromTheSceneAsItIsNow) {
+    const Inspector inspector(Game().GetWorld());
+    ASSERT_TRUE(inspector.Look().labels.contains("Home/Gold"));
+    Find("Home/Gold").Destroy();
+    Find("Home/Item0").SetActive(false);
+    Step();
+    const View view = inspector.Look();
+    EXPECT_FALSE(view.labels.contains("Home/Gold"));
+    EXPECT_EQ(view.controls.size(), kCells + 1);
+    EXPECT_EQ(view.controls.back(), "Home/Item198");
 }
 
 TEST_F(DriverTest, AClickFilterLeavesOnlyItsSpotlight) {

@@ -5,9 +5,11 @@
 #include "game/profile/PlayerProfile.h"
 #include "game/profile/ResourceManager.h"
 #include "playtest/Driver.h"
+#include "playtest/Interpreter.h"
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace bench {
@@ -57,6 +59,13 @@ public:
     }
 
     void Tap(const char* control) const { _game->Tap(control); }
+    /// Answers a command as `playtest` does, its line of JSON included.
+    std::string Answer(const std::string& command) const {
+        std::istringstream input(command);
+        std::ostringstream output;
+        playtest::RunCommands(*_game, input, output);
+        return output.str();
+    }
     void Quit() const { _game->Quit(); }
     /// On the saves that the last game left.
     void Launch() {
@@ -103,6 +112,18 @@ void TapInCrowdedGame(benchmark::State& state, const std::vector<const char*>& b
         if (grid != nullptr) {
             game->Fill(*grid);
         }
+    }
+}
+
+void AskCrowdedGame(benchmark::State& state, const char* command, const char* filled) {
+    std::optional<CrowdedGame> game;
+    while (state.KeepRunning()) {
+        state.PauseTiming();
+        game.reset();
+        game.emplace(static_cast<int>(state.range()), true);
+        game->Fill(game->GridOf(filled));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(game->Answer(command));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -11,6 +12,9 @@ namespace bench {
 /// every row and the three ranks that Merge All takes, and the first three are copies of each other.
 void TapInCrowdedGame(benchmark::State& state, const std::vector<const char*>& before, const char* timed,
                       bool opensCharacter = true, const char* filled = nullptr);
+/// Opens the character screen of such a game and lets the grid that holds the cell `filled` make all its cells, then
+/// times a command of `playtest`, from the line that asks to the line of JSON that answers.
+void AskCrowdedGame(benchmark::State& state, const char* command, const char* filled);
 /// Times a launch on the saves of such a game, to its first frame drawn.
 void LaunchCrowdedGame(benchmark::State& state);
 

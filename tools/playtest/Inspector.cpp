@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace playtest {
 
@@ -44,15 +47,6 @@ void CollectInView(const Object& object, std::vector<T*>& found) {
     for (const Object* child : object.Children()) {
         CollectInView(*child, found);
     }
-}
-
-/// The first `T` of every object in view, at and under `top`.
-template <class T>
-std::vector<T*> AllInView(const Object& top) {
-    top.GetWorld().SettleLayouts();
-    std::vector<T*> found;
-    CollectInView(top, found);
-    return found;
 }
 
 Rect VisiblePart(const Object& object) {
@@ -94,6 +88,63 @@ bool NameFits(std::string_view name, std::string_view address) {
 [[noreturn]] void ThrowUnknown(std::string_view address) {
     throw Error(fmt::format("nothing is called {}", address));
 }
+
+/// The children of a long list, placed on the screen as they were first found, by which a pass over the scene can leave
+/// out those that a scroll has taken far out of sight. That needs children of some size, in order down the list;
+/// otherwise the pass visits them all.
+class Crowd {
+public:
+    explicit Crowd(const Object& list) : _list(list), _toScreen(list.ToScreen()) {
+        const Vec2 size = list.Size();
+        const std::vector<Object*> children = list.Children();
+        for (std::size_t position = 0; position < children.size(); ++position) {
+            const Object& child = *children[position];
+            if (!child.IsShown()) {
+                continue;
+            }
+            const Rect bounds = child.Within(_toScreen, size).Bounds(Rect::Around(Vec2(0), child.SizeWithin(size)));
+            _isOrdered = _isOrdered && !bounds.IsEmpty() &&
+                         (_shown.empty() || (bounds.min.y >= _starts.back() && bounds.max.y >= _ends.back()));
+            _shown.push_back(position);
+            _starts.push_back(bounds.min.y);
+            _ends.push_back(bounds.max.y);
+        }
+    }
+
+    /// The run of children that may be in sight now; all of them when their places tell nothing.
+    DrawList::Run InSight() const {
+        const Affine toScreen = _list.ToScreen();
+        if (!_isOrdered || toScreen.x != _toScreen.x || toScreen.y != _toScreen.y) {
+            return {&_list, 0, _list.Children().size()};
+        }
+        Rect clip{Vec2(0), kScreenSize};
+        for (const Object* above = &_list; above != nullptr; above = above->Parent()) {
+            if (above->clipsChildren) {
+                clip = clip.Intersection(above->ScreenRect());
+            }
+        }
+        // Twice the overhang leaves room for every rounding on the way to the screen.
+        const float margin = 2 * DrawList::kOverhang;
+        const float shift = toScreen.origin.y - _toScreen.origin.y;
+        const auto first = std::ranges::lower_bound(_ends, clip.min.y - margin - shift) - _ends.begin();
+        const auto end = std::ranges::upper_bound(_starts, clip.max.y + margin - shift) - _starts.begin();
+        if (first >= end) {
+            return {&_list, 0, 0};
+        }
+        return {&_list, _shown[static_cast<std::size_t>(first)],
+                static_cast<std::size_t>(end) < _shown.size() ? _shown[static_cast<std::size_t>(end)]
+                                                              : _list.Children().size()};
+    }
+
+private:
+    const Object& _list;
+    Affine _toScreen;
+    /// The positions of the shown children, and where each begins and ends down the screen.
+    std::vector<std::size_t> _shown;
+    std::vector<float> _starts;
+    std::vector<float> _ends;
+    bool _isOrdered = true;
+};
 
 /// Tries whether presses would land on controls. It scrolls as it needs to, and puts everything back when it goes.
 class Probe {
@@ -158,9 +209,30 @@ private:
         }
         // The cells of a row need the same scrolling, so they share one pass over the scene.
         if (_collectedAt != moved) {
-            _drawList.Collect(_world);
+            _drawList.Collect(_world, LongestList(control));
             _collectedAt = std::move(moved);
         }
+    }
+
+    /// Where a control lies in a long list, each of its rows calls for a scroll of its own and so a pass over the
+    /// scene: the pass leaves out the list's children that are far from the screen.
+    DrawList::Run LongestList(const Object& control) {
+        const Object* longest = nullptr;
+        for (const Object* above = control.Parent(); above != nullptr; above = above->Parent()) {
+            if (const auto* view = above->Get<ScrollView>();
+                view != nullptr && (longest == nullptr || view->Content().ChildCount() > longest->ChildCount())) {
+                longest = &view->Content();
+            }
+        }
+        if (longest == nullptr) {
+            return {};
+        }
+        auto crowd = _crowds.find(longest);
+        if (crowd == _crowds.end()) {
+            _world.SettleLayouts();
+            crowd = _crowds.emplace(longest, *longest).first;
+        }
+        return crowd->second.InSight();
     }
 
     void ScrollBack() {
@@ -173,16 +245,92 @@ private:
     std::vector<std::pair<ScrollView*, ScrollView::Motion>> _scrolled;
     DrawList _drawList;
     std::optional<Positions> _collectedAt;
+    std::map<const Object*, Crowd> _crowds;
     const Object* _obstacle = nullptr;
 };
 
 } // namespace
 
+struct Inspector::Question {
+    explicit Question(const Inspector& inspector) : asker(inspector) {
+        if (asker._questions++ == 0) {
+            Forget();
+        }
+    }
+    ~Question() {
+        if (--asker._questions == 0) {
+            Forget();
+        }
+    }
+    Question(const Question&) = delete;
+    Question& operator=(const Question&) = delete;
+
+    void Forget() const {
+        asker._addresses = {};
+        asker._reachable.reset();
+        asker._census.reset();
+    }
+
+    const Inspector& asker;
+};
+
+const Inspector::Census& Inspector::TakeCensus() const {
+    // Asked by itself, it walks the scene again each time.
+    if (!_census || _questions == 0) {
+        _world.SettleLayouts();
+        Census& census = _census.emplace();
+        // By the address of the type's description: one type described twice over only gets two numbers.
+        std::unordered_map<const std::type_info*, std::size_t> numbers;
+        const auto enumerate = [&](const auto& self, const Object& object) -> void {
+            if (!object.IsShown()) {
+                return;
+            }
+            for (Component* component : object.Components()) {
+                const auto [number, isNew] = numbers.try_emplace(&typeid(*component), census.kinds.size());
+                if (isNew) {
+                    census.kinds.push_back(component);
+                }
+                census.members.push_back({const_cast<Object*>(&object), component, number->second});
+            }
+            for (const Object* child : object.Children()) {
+                self(self, *child);
+            }
+        };
+        enumerate(enumerate, _world.Root());
+    }
+    return *_census;
+}
+
+template <class T>
+std::vector<T*> Inspector::AllInView(const Object& top) const {
+    _world.SettleLayouts();
+    std::vector<T*> found;
+    if (&top != &_world.Root()) {
+        CollectInView(top, found);
+        return found;
+    }
+    const Census& census = TakeCensus();
+    std::vector<char> isT(census.kinds.size());
+    std::ranges::transform(census.kinds, isT.begin(),
+                           [](Component* component) { return dynamic_cast<T*>(component) != nullptr; });
+    const Object* last = nullptr;
+    for (const Census::Member& member : census.members) {
+        if (isT[member.kind] && member.object != last) {
+            last = member.object;
+            if (member.object->IsInView()) {
+                found.push_back(dynamic_cast<T*>(member.component));
+            }
+        }
+    }
+    return found;
+}
+
 std::vector<Object*> Inspector::Matches(std::string_view address) const {
+    const Question question(*this);
     _world.SettleLayouts();
     std::vector<Object*> matches;
     _world.Root().Search([&](const Object& object) {
-        if (NameFits(object.name, address) && object.Address() == address) {
+        if (NameFits(object.name, address) && object.Address(_addresses) == address) {
             matches.push_back(const_cast<Object*>(&object));
         }
         return false;
@@ -281,6 +429,7 @@ std::vector<Object*> Inspector::ShownControls() const {
 }
 
 View Inspector::Look() const {
+    const Question question(*this);
     return {.time = _world.Time(),
             .controls = Controls(),
             .rects = ControlRects(),
@@ -293,35 +442,45 @@ View Inspector::Look() const {
 }
 
 std::vector<std::string> Inspector::Controls() const {
-    Probe probe(_world);
+    const Question question(*this);
     std::vector<std::string> controls;
     std::set<std::string> listed;
-    for (const PointerHandler* handler : AllInView<PointerHandler>(_world.Root())) {
-        if (probe.Try(handler->Owner())) {
-            if (std::string address = handler->Owner().Address(); listed.insert(address).second) {
-                controls.push_back(std::move(address));
-            }
+    for (const auto& [control, part] : Reachable()) {
+        if (std::string address = control->Address(_addresses); listed.insert(address).second) {
+            controls.push_back(std::move(address));
         }
     }
     return controls;
 }
 
 std::map<std::string, Rect> Inspector::ControlRects() const {
-    Probe probe(_world);
+    const Question question(*this);
     std::map<std::string, Rect> rects;
-    for (const PointerHandler* handler : AllInView<PointerHandler>(_world.Root())) {
-        if (probe.Try(handler->Owner())) {
-            rects.emplace(handler->Owner().Address(), VisiblePart(handler->Owner()));
-        }
+    for (const auto& [control, part] : Reachable()) {
+        rects.emplace(control->Address(_addresses), part);
     }
     return rects;
 }
 
+const std::vector<std::pair<Object*, Rect>>& Inspector::Reachable() const {
+    if (!_reachable || _questions == 0) {
+        Probe probe(_world);
+        _reachable.emplace();
+        for (const PointerHandler* handler : AllInView<PointerHandler>(_world.Root())) {
+            if (probe.Try(handler->Owner())) {
+                _reachable->emplace_back(&handler->Owner(), VisiblePart(handler->Owner()));
+            }
+        }
+    }
+    return *_reachable;
+}
+
 std::map<std::string, std::string> Inspector::Labels() const {
+    const Question question(*this);
     std::map<std::string, std::string> labels;
     for (const Label* label : AllInView<Label>(_world.Root())) {
         if (!label->Text().empty() && IsOnScreen(label->Owner())) {
-            labels.emplace(label->Owner().Address(), label->Text());
+            labels.emplace(label->Owner().Address(_addresses), label->Text());
         }
     }
     return labels;

@@ -45,8 +45,37 @@ private:
     std::vector<engine::Object*> Matches(std::string_view address) const;
     /// The same, but an error when the address can only be a slip of the pen.
     std::vector<engine::Object*> KnownMatches(std::string_view address) const;
+    /// The controls that a press reaches, each with its visible part once scrolled to, in the order of the scene.
+    /// Probing them all takes a scroll and a pass over the scene for every row of a list, so it is done once.
+    const std::vector<std::pair<engine::Object*, engine::Rect>>& Reachable() const;
+
+    /// Every component of the shown objects, in the order of a walk through the scene, each with the number of its
+    /// type. The objects of a long list lie so far apart in memory that a walk costs more than all that is then done
+    /// with them, so the scene is walked once for all that asks.
+    struct Census {
+        struct Member {
+            engine::Object* object;
+            engine::Component* component;
+            std::size_t kind;
+        };
+        std::vector<Member> members;
+        /// A component of each kind, by its number.
+        std::vector<engine::Component*> kinds;
+    };
+    const Census& TakeCensus() const;
+    /// The first `T` of every object in view, at and under `top`.
+    template <class T>
+    std::vector<T*> AllInView(const engine::Object& top) const;
+
+    /// While a question is answered the scene stands still, so what is found out on the way is kept for the questions
+    /// that it asks in turn, and forgotten once it is answered.
+    struct Question;
 
     engine::World& _world;
+    mutable int _questions = 0;
+    mutable engine::AddressBook _addresses;
+    mutable std::optional<std::vector<std::pair<engine::Object*, engine::Rect>>> _reachable;
+    mutable std::optional<Census> _census;
 };
 
 } // namespace playtest

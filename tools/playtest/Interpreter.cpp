@@ -67,10 +67,12 @@ Json Corners(const engine::Rect& rect) {
 void Describe(const View& view, Json& answer) {
     answer["time"] = Tidy(view.time);
     answer["controls"] = view.controls;
-    Json& rects = answer["rects"] = Json::object();
+    // Made in one go: adding the keys one by one would look each up among those before it.
+    std::vector<std::pair<std::string, Json>> rects;
     for (const std::string& control : view.controls) {
-        rects[control] = Corners(view.rects.at(control));
+        rects.emplace_back(control, Corners(view.rects.at(control)));
     }
+    answer["rects"] = Json::object_t(rects.begin(), rects.end());
     answer["labels"] = view.labels;
     Json& units = answer["units"] = Json::array();
     for (const UnitView& unit : view.units) {

@@ -7,17 +7,21 @@
 #include "engine/widgets/HoleMask.h"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 namespace {
 
 const Rect kWholeScreen{Vec2(0), kScreenSize};
-/// How far a badge, glow or tip may reach beyond a rectangle and still be drawn when that is scrolled away.
-constexpr float kOverhang = 120;
 
 } // namespace
 
 void DrawList::Collect(World& world) {
+    Collect(world, {});
+}
+
+void DrawList::Collect(World& world, const Run& visited) {
+    _visited = visited;
     world.SettleLayouts();
     const Camera& camera = world.GetCamera();
     _entries.clear();
@@ -59,13 +63,19 @@ void DrawList::Visit(Object& object, const Entry& parent) {
 }
 
 void DrawList::VisitChildren(const Entry& entry) {
+    std::span<const std::unique_ptr<Object>> all = entry.object->_children;
+    if (entry.object == _visited.parent) {
+        const std::size_t end = std::min(_visited.end, all.size());
+        all = all.subspan(std::min(_visited.first, end), end - std::min(_visited.first, end));
+    }
     if (!entry.object->sortsChildrenByHeight) {
-        for (const auto& child : entry.object->_children) {
+        for (const auto& child : all) {
             Visit(*child, entry);
         }
         return;
     }
-    std::vector<Object*> children = entry.object->Children();
+    std::vector<Object*> children(all.size());
+    std::ranges::transform(all, children.begin(), &std::unique_ptr<Object>::get);
     std::erase_if(children, [](const Object* child) { return !child->IsShown(); });
     std::ranges::reverse(children);
     std::ranges::stable_sort(children, {}, [](const Object* child) { return -child->LocalPosition().y; });
