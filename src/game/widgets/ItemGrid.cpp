@@ -114,7 +114,9 @@ void ItemGrid::Redraw(const ItemPtr& item) {
 
 void ItemGrid::AddCell() {
     ItemObject& cell = Instantiate(_links.cell, Scroll().Content());
-    Listen(cell.ItemButton().onClick, [this, &cell] { onCellPressed(cell); });
+    // The cell owns its listener, which goes with it: the grid makes and destroys a thousand cells at a time, and
+    // keeping their connections itself held some 5 MiB more at the peak.
+    cell.ItemButton().onClick.Add(cell, [this, &cell] { onCellPressed(cell); });
     _cells.emplace_back(cell);
 }
 
