@@ -259,18 +259,26 @@ std::string DiskFiles::Read(const std::string& path) const {
 void DiskFiles::Write(const std::string& path, std::string_view bytes) {
     const Spot spot = Locate(path);
     if (Holds(spot.folder, spot.name, path, bytes)) {
-        return;
-    }
-    // The name is fixed, so the next write clears away what a crash left behind.
-    const std::string draft = DraftOf(spot.name);
-    if (!WriteFlushed(spot.folder, draft, bytes) ||
-        renameat(spot.folder, draft.c_str(), spot.folder, spot.name.c_str()) != 0) {
-        const int reason = errno;
-        unlinkat(spot.folder, draft.c_str(), 0);
-        FailToWrite(path, reason);
+        // Unless its folder could not be flushed when it was renamed.
+        if (_unflushed != path) {
+            return;
+        }
+    } else {
+        // The name is fixed, so the next write clears away what a crash left behind.
+        const std::string draft = DraftOf(spot.name);
+        if (!WriteFlushed(spot.folder, draft, bytes) ||
+            renameat(spot.folder, draft.c_str(), spot.folder, spot.name.c_str()) != 0) {
+            const int reason = errno;
+            unlinkat(spot.folder, draft.c_str(), 0);
+            FailToWrite(path, reason);
+        }
     }
     if (!FlushFolderOf(spot.folder, spot.name)) {
+        _unflushed = path;
         Fail("write", path, errno);
+    }
+    if (_unflushed == path) {
+        _unflushed.reset();
     }
 }
 

@@ -49,6 +49,8 @@ private:
     std::string _assetDirectory;
     mutable std::mutex _opening;
     mutable std::optional<Descriptor> _dataFolder;
+    /// A file whose rename is in place but whose folder could not be flushed after it.
+    std::optional<std::string> _unflushed;
 };
 
 } // namespace platform

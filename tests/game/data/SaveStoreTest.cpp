@@ -2,6 +2,7 @@
 
 #include "support/GameTest.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -86,6 +87,21 @@ TEST_F(SaveStoreTest, AFailedSaveIsMadeGoodAtQuit) {
     SetWritesFail(false);
     Quit();
     EXPECT_EQ(OnDisk(), 1);
+}
+
+TEST_F(SaveStoreTest, TheLogLevelNeverDecidesWhetherASaveIsWritten) {
+    for (const log::Level level : {log::Level::Info, log::Level::Warning}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        log::SetLevel(level);
+        ClearLog();
+        // A link to nothing cannot be looked at for the log line, yet it is replaced like any file.
+        RemoveSave(kFile);
+        std::filesystem::create_symlink(SavePath("nowhere.json"), SavePath(kFile));
+        Save(2);
+        EXPECT_FALSE(Logged("Unable to save data due to: ", log::Level::Error));
+        EXPECT_FALSE(std::filesystem::is_symlink(SavePath(kFile)));
+        EXPECT_EQ(OnDisk(), 2);
+    }
 }
 
 TEST_F(SaveStoreTest, SavesThatFailedReachTheirFilesInTheOrderTheyWereMade) {

@@ -21,14 +21,20 @@ bool JsonDataService::SaveData(std::string_view relativePath, const Encoder& enc
     std::string text;
     try {
         text = encode();
-        // Looking for the file serves only the log line.
-        if (log::IsOn(log::Level::Info)) {
-            log::Info("{}", Exists(path) ? "Data exists. Deleting old file and writing a new one"
-                                         : "Creating file for the first time!");
-        }
     } catch (const std::exception& error) {
         log::Error("Unable to save data due to: {} {}", error.what(), Origin(error));
         return false;
+    }
+    // Looking for the file serves only the log line, so it never decides whether the record is written: something
+    // that cannot be looked at, such as a link to nothing, is replaced like any file.
+    if (log::IsOn(log::Level::Info)) {
+        bool exists = true;
+        try {
+            exists = Exists(path);
+        } catch (const std::exception&) {
+        }
+        log::Info("{}", exists ? "Data exists. Deleting old file and writing a new one"
+                               : "Creating file for the first time!");
     }
     Queue(path, std::move(text));
     if (_isHeld) {
